@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <vector>
+
+namespace ui {
+
+class View;
+
+// A stack of full-screen views with cross-fade transitions. transitionEnd() follows every
+// push, pop and popAll, also a popAll that had nothing to pop.
+class ViewNavigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit ViewNavigator(QWidget* parent = nullptr);
+    ~ViewNavigator() override;
+
+    // Takes ownership of view; data is handed to the view before it announces createComplete.
+    void pushView(View* view, const QVariant& data = {}, int crossFadeMs = 0);
+    void popView(int crossFadeMs = 0);
+    void popAll(int crossFadeMs = 0);
+
+    View* activeView() const;
+    int length() const;
+
+signals:
+    void transitionEnd();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ui
