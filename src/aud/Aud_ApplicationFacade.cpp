@@ -1,9 +1,19 @@
 #include "aud/Aud_ApplicationFacade.h"
 
+#include "aud/constant/Aud_AppConst.h"
+#include "aud/controller/Aud_StartUpCommand.h"
+#include "aud/view/component/Aud_ChatView.h"
+#include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
+#include "aud/view/mediator/Aud_ViewNavigatorMediator.h"
+
 Aud_ApplicationFacade::Aud_ApplicationFacade() : RoomApplicationFacade(NAME) {}
 
 Aud_ApplicationFacade* Aud_ApplicationFacade::getInstance() {
     return Facade::getInstance<Aud_ApplicationFacade>(NAME);
 }
 
-void Aud_ApplicationFacade::initializeFacade() {}
+// One line per notification the audience's controller serves.
+void Aud_ApplicationFacade::initializeFacade() {
+    using C = Aud_AppConst;
+    MVC_REGISTER_COMMAND(C::START_UP, Aud_StartUpCommand);
+}

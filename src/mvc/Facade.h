@@ -100,3 +100,7 @@ private:
 };
 
 }  // namespace mvc
+
+// Registers Command for a notification under the command's own class name.
+#define MVC_REGISTER_COMMAND(notification, Command) \
+    registerCommand<Command>(notification, QStringLiteral(#Command))

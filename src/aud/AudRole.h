@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantMap>
+
+#include "aud/constant/Aud_AppConst.h"
+
+namespace mvc {
+class Facade;
+}
+
+class Aud_ViewNavigatorMediator;
+class Aud_DialogNavigatorMediator;
+class Aud_ChatView;
+
+// What the room behaviour shared by both roles needs to know of the audience role.
+struct AudRole {
+    using AppConst = Aud_AppConst;
+    using ViewNavigatorMediator = Aud_ViewNavigatorMediator;
+    using DialogNavigatorMediator = Aud_DialogNavigatorMediator;
+    using ChatView = Aud_ChatView;
+
+    // What a new run releases of the previous one, in this order.
+    static QStringList releaseOrder();
+    // The run's model, made anew from the launch record.
+    static void registerRunProxies(mvc::Facade& core, const QVariantMap& params);
+};

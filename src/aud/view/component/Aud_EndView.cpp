@@ -1,0 +1,12 @@
+#include "aud/view/component/Aud_EndView.h"
+
+#include "aud/Aud_ApplicationFacade.h"
+#include "aud/view/mediator/Aud_EndViewMediator.h"
+
+Aud_EndView::Aud_EndView(QWidget* parent)
+    : RoomEndView(
+          Aud_ApplicationFacade::getInstance(),
+          [](RoomScreenView* view) {
+              return std::make_shared<Aud_EndViewMediator>(static_cast<Aud_EndView*>(view));
+          },
+          parent) {}

@@ -1,0 +1,12 @@
+#include "pub/view/component/Pub_EndView.h"
+
+#include "pub/Pub_ApplicationFacade.h"
+#include "pub/view/mediator/Pub_EndViewMediator.h"
+
+Pub_EndView::Pub_EndView(QWidget* parent)
+    : RoomEndView(
+          Pub_ApplicationFacade::getInstance(),
+          [](RoomScreenView* view) {
+              return std::make_shared<Pub_EndViewMediator>(static_cast<Pub_EndView*>(view));
+          },
+          parent) {}

@@ -1,0 +1,22 @@
+#include "room/view/RoomEndView.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace room {
+
+RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent)
+    : RoomScreenView(core, std::move(makeMediator), parent), exitButton_(new QPushButton(this)) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    exitButton_->setObjectName(QStringLiteral("exit_btn"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(exitButton_, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    connect(exitButton_, &QPushButton::clicked, this, &RoomEndView::exitClick);
+}
+
+}  // namespace room
