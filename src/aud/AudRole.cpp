@@ -1,11 +1,50 @@
 #include "aud/AudRole.h"
 
-#include "mvc/Facade.h"
+#include "aud/model/Aud_ClientsProxy.h"
+#include "aud/model/Aud_FunctionalActivityProxy.h"
+#include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
+#include "mvc/Facade.h"
+#include "room/model/vo/RecordFields.h"
+
+using room::RecordFields;
+
+namespace {
+
+std::shared_ptr<Aud_ClientVO> seededRecord(const QVariant& hash, const QVariant& chatMode,
+                                           int memberType, bool isMe) {
+    auto record = std::make_shared<Aud_ClientVO>();
+    RecordFields::store(RecordFields::of(*record), QStringLiteral("hash"), hash);
+    RecordFields::store(RecordFields::of(*record), QStringLiteral("chatMode"), chatMode);
+    record->memberType = memberType;
+    record->isMe = isMe;
+    return record;
+}
+
+}  // namespace
 
 QStringList AudRole::releaseOrder() {
     return {QStringLiteral("Aud_SoProxy"), QStringLiteral("Aud_RtmpProxy"),
             Aud_DialogNavigatorMediator::NAME};
 }
 
-void AudRole::registerRunProxies(mvc::Facade&, const QVariantMap&) {}
+void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
+    auto systemParam = std::make_shared<Aud_SystemParamProxy>();
+    auto& sp = systemParam->vo;
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("topDomain"), params.value("url"));
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("returnUrl"),
+                        params.value("return_url"));
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"), params.value("boot_mode"));
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("lang"), params.value("lang"));
+    core.registerProxy(systemParam);
+
+    auto clients = std::make_shared<Aud_ClientsProxy>();
+    const QVariant chatMode = params.value("chat_mode");
+    clients->vo.list.push_back(
+        seededRecord(params.value("aud_hash"), chatMode, AppConst::MEMBER_TYPE_AUDIENCE, true));
+    clients->vo.list.push_back(
+        seededRecord(params.value("pub_hash"), chatMode, AppConst::MEMBER_TYPE_PUBLISHER, false));
+    core.registerProxy(clients);
+
+    core.registerProxy(std::make_shared<Aud_FunctionalActivityProxy>());
+}

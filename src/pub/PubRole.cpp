@@ -1,11 +1,36 @@
 #include "pub/PubRole.h"
 
 #include "mvc/Facade.h"
+#include "pub/model/Pub_ClientsProxy.h"
+#include "pub/model/Pub_FunctionalActivityProxy.h"
+#include "pub/model/Pub_SystemParamProxy.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
+#include "room/model/vo/RecordFields.h"
+
+using room::RecordFields;
 
 QStringList PubRole::releaseOrder() {
     return {QStringLiteral("Pub_SoProxy"), QStringLiteral("Pub_RtmpProxy"),
             Pub_DialogNavigatorMediator::NAME};
 }
 
-void PubRole::registerRunProxies(mvc::Facade&, const QVariantMap&) {}
+void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
+    auto systemParam = std::make_shared<Pub_SystemParamProxy>();
+    auto& sp = systemParam->vo;
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("topDomain"), params.value("url"));
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("returnUrl"),
+                        params.value("return_url"));
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"), params.value("boot_mode"));
+    core.registerProxy(systemParam);
+
+    auto me = std::make_shared<Pub_ClientVO>();
+    RecordFields::store(RecordFields::of(*me), QStringLiteral("hash"), params.value("hash"));
+    me->isMe = true;
+    me->chatMode = AppConst::CHAT_MODE_NONE;
+    me->stat = AppConst::PUBLISHER_STAT_NONE;
+    auto clients = std::make_shared<Pub_ClientsProxy>();
+    clients->vo.list.push_back(me);
+    core.registerProxy(clients);
+
+    core.registerProxy(std::make_shared<Pub_FunctionalActivityProxy>());
+}

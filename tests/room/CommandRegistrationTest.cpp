@@ -166,9 +166,9 @@ TEST_P(CommandRegistrationTest, CoreIsCreatedOnceUnderItsName) {
 INSTANTIATE_TEST_SUITE_P(
     Roles, CommandRegistrationTest,
     ::testing::Values(
-        CoreCase{PubOnly, "Pub_", [] -> mvc::Facade* { return Pub_ApplicationFacade::getInstance(); },
+        CoreCase{PubOnly, "Pub_", []() -> mvc::Facade* { return Pub_ApplicationFacade::getInstance(); },
                  70, 68},
-        CoreCase{AudOnly, "Aud_", [] -> mvc::Facade* { return Aud_ApplicationFacade::getInstance(); },
+        CoreCase{AudOnly, "Aud_", []() -> mvc::Facade* { return Aud_ApplicationFacade::getInstance(); },
                  64, 62}),
     [](const auto& info) { return info.param.prefix.chopped(1).toStdString(); });
 

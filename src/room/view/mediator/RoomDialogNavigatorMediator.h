@@ -3,11 +3,9 @@
 #include <QPointer>
 
 #include "mvc/Mediator.h"
+#include "platform/ui/ViewNavigator.h"
 #include "room/model/ReleasableResource.h"
 
-namespace ui {
-class ViewNavigator;
-}
 
 namespace room {
 

@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "mvc/Mediator.h"
+#include "platform/ui/ViewNavigator.h"
 
 namespace ui {
 class View;
-class ViewNavigator;
-}  // namespace ui
+}
 
 namespace room {
 

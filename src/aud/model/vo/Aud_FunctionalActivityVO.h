@@ -1,0 +1,5 @@
+#pragma once
+
+#include "room/model/vo/RoomFunctionalActivityVO.h"
+
+using Aud_FunctionalActivityVO = room::RoomFunctionalActivityVO;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "pub/model/vo/Pub_ClientsVO.h"
+
+class Pub_ClientsProxy : public room::RoomClientsProxy<Pub_ClientVO> {
+public:
+    static inline const QString NAME = QStringLiteral("Pub_ClientsProxy");
+
+    Pub_ClientsProxy() : RoomClientsProxy(NAME) {}
+};

@@ -1,0 +1,16 @@
+#include "room/model/RoomFunctionalActivityProxy.h"
+
+#include <cmath>
+
+namespace room {
+
+bool RoomFunctionalActivityProxy::checkActivityEnable(const QString& name) const {
+    const QVariantMap functions = vo.functions.toMap();
+    if (!vo.functions.isValid() || !functions.contains(name)) {
+        return false;
+    }
+    const QVariant value = functions.value(name);
+    return !RecordFields::isAbsent(value) && RecordFields::toReal(value) == FUNCTION_ENABLE;
+}
+
+}  // namespace room
