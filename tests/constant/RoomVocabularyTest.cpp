@@ -23,7 +23,9 @@ const Vocabulary kPublisher{"publisher", &Pub_AppConst::notificationNames,
                             "controller_success_get_chat_info_refresh_my_video"};
 const Vocabulary kAudience{"audience", &Aud_AppConst::notificationNames, nullptr, nullptr};
 
-void PrintTo(const Vocabulary& v, std::ostream* os) { *os << v.role; }
+void PrintTo(const Vocabulary& v, std::ostream* os) {
+    *os << v.role;
+}
 
 class VocabularyTest : public ::testing::TestWithParam<Vocabulary> {};
 

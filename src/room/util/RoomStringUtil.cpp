@@ -1,0 +1,65 @@
+#include "room/util/RoomStringUtil.h"
+
+#include <QStringList>
+
+#include "platform/text/CharacterFilter.h"
+#include "platform/text/ShiftJisEncoder.h"
+
+namespace room {
+
+namespace {
+
+bool isWhitespaceUnit(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
+}
+
+}  // namespace
+
+QString RoomStringUtil::toCamelCase(const QString& key) {
+    if (!key.contains(u'_')) {
+        return key;
+    }
+    const QStringList parts = key.toLower().split(u'_');
+    QString out = parts.first();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (!part.isEmpty()) {
+            out += part.first(1).toUpper() + part.sliced(1);
+        }
+    }
+    return out;
+}
+
+uint RoomStringUtil::getLength(const QString& text) {
+    return uint(text::ShiftJisEncoder::encode(text).size());
+}
+
+QString RoomStringUtil::replaceTo(const QString& text, const QString& search,
+                                  const QString& replacement) {
+    if (search.isEmpty()) {
+        return text;
+    }
+    return QString(text).replace(search, replacement);
+}
+
+QString RoomStringUtil::optimizeCharacters(const QString& text) {
+    return text::CharacterFilter::filter(text, REPLACE_WORD);
+}
+
+QString RoomStringUtil::trim(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isWhitespaceUnit(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isWhitespaceUnit(text[end - 1])) {
+        --end;
+    }
+    return text.sliced(begin, end - begin);
+}
+
+bool RoomStringUtil::isWhitespace(const QString& character) {
+    return character.size() == 1 && isWhitespaceUnit(character.front());
+}
+
+}  // namespace room
