@@ -22,6 +22,11 @@ public:
     // Called by the navigator once the view is on the stage.
     virtual void initialize() {}
 
+    // A view that must outlive its time on the stage (one that listens to the runtime, say)
+    // is kept hidden by the navigator instead of being deleted when it is removed.
+    bool isDestroyedWhenRemoved() const { return destroyedWhenRemoved_; }
+    void setDestroyedWhenRemoved(bool destroyed) { destroyedWhenRemoved_ = destroyed; }
+
 signals:
     void createComplete();
     void removeFromNavigator();
@@ -29,6 +34,7 @@ signals:
 private:
     QVariant data_;
     ViewNavigator* navigator_ = nullptr;
+    bool destroyedWhenRemoved_ = true;
 };
 
 }  // namespace ui

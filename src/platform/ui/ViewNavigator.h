@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -28,7 +29,18 @@ public:
 signals:
     void transitionEnd();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void startTransition(const QPixmap& before, int crossFadeMs);
+    QPixmap beginTransition(int crossFadeMs);
+    void finishTransition();
+    void place(View* view);
+    void remove(View* view);
+    void showTop();
+    void announce(View* view);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,59 @@
+#include "platform/runtime/Settings.h"
+
+#include <QtGlobal>
+#include <array>
+
+namespace runtime {
+
+namespace {
+
+struct Default {
+    const char* name;
+    const char* value;
+};
+
+// {user} in a default stands for the login name, so each user gets an instance of their own.
+constexpr std::array kDefaults{
+    Default{"PELIVO_DPI", "320"},
+    Default{"PELIVO_INSTANCE", "pelivo-{user}"},
+};
+
+QString defaultOf(const QString& name) {
+    for (const Default& entry : kDefaults) {
+        if (name == QLatin1String(entry.name)) {
+            return QString::fromLatin1(entry.value);
+        }
+    }
+    return {};
+}
+
+QString userName() {
+    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    return user.isEmpty() ? QStringLiteral("user") : user;
+}
+
+}  // namespace
+
+QString Settings::text(const QString& name) {
+    const QByteArray key = name.toLatin1();
+    QString value = qEnvironmentVariableIsSet(key.constData())
+                        ? qEnvironmentVariable(key.constData())
+                        : defaultOf(name);
+    return value.replace(QStringLiteral("{user}"), userName());
+}
+
+int Settings::integer(const QString& name) {
+    bool ok = false;
+    const int value = text(name).trimmed().toInt(&ok);
+    return ok ? value : defaultOf(name).toInt();
+}
+
+int Settings::dpi() {
+    return integer(QStringLiteral("PELIVO_DPI"));
+}
+
+QString Settings::instanceName() {
+    return text(QStringLiteral("PELIVO_INSTANCE"));
+}
+
+}  // namespace runtime

@@ -1,0 +1,34 @@
+#include "shell/EmbeddedFonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+#ifdef PELIVO_HAS_EMBEDDED_FONT
+// The face is compiled into a static library, so its resource is registered explicitly.
+static void initFontResource() {
+    Q_INIT_RESOURCE(fonts);
+}
+#endif
+
+namespace shell {
+
+QString EmbeddedFonts::registerFamilies() {
+#ifdef PELIVO_HAS_EMBEDDED_FONT
+    static const QString family = [] {
+        initFontResource();
+        const int id = QFontDatabase::addApplicationFont(RESOURCE);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    if (!family.isEmpty()) {
+        QFont::insertSubstitution(EMBOLDENED, family);
+        QFont::insertSubstitution(UN_EMBOLDENED, family);
+    }
+    return family;
+#else
+    return {};
+#endif
+}
+
+}  // namespace shell
