@@ -18,8 +18,8 @@ namespace http {
 // One web request: posts a record as a URL-encoded form and hands the reply to exactly one
 // of two callbacks, once. The delegate owns itself: create it with new, call connect once,
 // and it deletes itself after its callback has run. It sets no time-out of its own.
+// It has no signals or slots of its own, so it carries no meta-object.
 class HttpRequestDelegate : public QObject {
-    Q_OBJECT
 public:
     enum class Form {
         Variables,  // the reply decoded into name-value texts

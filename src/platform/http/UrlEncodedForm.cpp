@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QMetaType>
 
+#include <cctype>
+
 namespace http {
 
 namespace {
@@ -57,9 +59,25 @@ std::optional<QVariantMap> UrlEncodedForm::decode(const QByteArray& body) {
     return fields;
 }
 
-QString UrlEncodedForm::decodeComponent(QByteArray component) {
-    component.replace('+', ' ');
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(component));
+// Qt's own decoder turns a malformed escape such as "%zz" into an arbitrary byte; here only
+// "%" with two hex digits is an escape and anything else stays as written.
+QString UrlEncodedForm::decodeComponent(const QByteArray& component) {
+    QByteArray bytes;
+    bytes.reserve(component.size());
+    for (qsizetype i = 0; i < component.size(); ++i) {
+        const char c = component[i];
+        if (c == '+') {
+            bytes += ' ';
+        } else if (c == '%' && i + 2 < component.size() &&
+                   isxdigit(static_cast<unsigned char>(component[i + 1])) &&
+                   isxdigit(static_cast<unsigned char>(component[i + 2]))) {
+            bytes += static_cast<char>(QByteArray(component.constData() + i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            bytes += c;
+        }
+    }
+    return QString::fromUtf8(bytes);
 }
 
 }  // namespace http

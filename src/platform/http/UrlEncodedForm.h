@@ -22,7 +22,7 @@ public:
     static std::optional<QVariantMap> decode(const QByteArray& body);
 
 private:
-    static QString decodeComponent(QByteArray component);
+    static QString decodeComponent(const QByteArray& component);
 };
 
 }  // namespace http
