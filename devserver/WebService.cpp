@@ -125,8 +125,9 @@ QByteArray WebService::settingsDocument() {
         int width, height, fps, bandwidth, quality, keyframe;
     };
     QByteArray cam;
-    for (const Tier& t : {Tier{"high", 640, 480, 15, 0, 80, 15}, Tier{"normal", 480, 360, 15, 0, 70, 15},
-                          Tier{"low", 320, 240, 10, 0, 60, 10}}) {
+    for (const Tier& t :
+         {Tier{"high", 640, 480, 15, 0, 80, 15}, Tier{"normal", 480, 360, 15, 0, 70, 15},
+          Tier{"low", 320, 240, 10, 0, 60, 10}}) {
         cam += QByteArray("<") + t.name + ">" + entry("cam_width", QString::number(t.width)) +
                entry("cam_height", QString::number(t.height)) +
                entry("cam_fps", QString::number(t.fps)) +
@@ -138,8 +139,7 @@ QByteArray WebService::settingsDocument() {
                            entry("mic_setUseEchoSuppression", "true") +
                            entry("mic_setLoopBack", "false") + entry("mic_codec", "opus") +
                            entry("mic_quality", "6") + entry("mic_silenceLevel", "0") +
-                           entry("mic_silenceTimeout", "2000") +
-                           entry("mic_framesPerPacket", "2");
+                           entry("mic_silenceTimeout", "2000") + entry("mic_framesPerPacket", "2");
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<setting><cam>" + cam + "</cam><mic>" +
            mic + "</mic></setting>\n";
 }
@@ -147,13 +147,13 @@ QByteArray WebService::settingsDocument() {
 QByteArray WebService::connectInfoDocument() const {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connect_info>" +
            entry("rtmpUrl", config_.callServerUrl) + entry("webUrl", "") +
-           entry("objectEncoding", "3") + entry("videoWidth", "320") +
-           entry("videoHeight", "240") + entry("videoFps", "15") + entry("videoBandwidth", "0") +
-           entry("videoQuality", "80") + entry("pollingInterval", "10000") +
-           entry("micGain", "60") + entry("micRate", "16") + entry("micSilenceLevel", "0") +
-           entry("micSilenceTimeout", "2000") + entry("version", config_.version) +
-           entry("micEncoding", "opus") + entry("micLoopback", "false") +
-           entry("micSetUseEchoSuppression", "true") + "</connect_info>\n";
+           entry("objectEncoding", "3") + entry("videoWidth", "320") + entry("videoHeight", "240") +
+           entry("videoFps", "15") + entry("videoBandwidth", "0") + entry("videoQuality", "80") +
+           entry("pollingInterval", "10000") + entry("micGain", "60") + entry("micRate", "16") +
+           entry("micSilenceLevel", "0") + entry("micSilenceTimeout", "2000") +
+           entry("version", config_.version) + entry("micEncoding", "opus") +
+           entry("micLoopback", "false") + entry("micSetUseEchoSuppression", "true") +
+           "</connect_info>\n";
 }
 
 bool WebService::handle(HttpConnection* connection, const HttpRequest& request) {
@@ -196,7 +196,7 @@ void WebService::handleControl(HttpConnection* connection, const HttpRequest& re
         connection->respond(404, "application/json", R"({"error":"unknown control"})");
         return;
     }
-    static const QStringList modes = {"success", "failed",    "ghost", "outdated", "malformed",
+    static const QStringList modes = {"success",   "failed",   "ghost", "outdated", "malformed",
                                       "status500", "oversize", "slow",  "noanswer"};
     const QJsonObject command = QJsonDocument::fromJson(request.body).object();
     const QString path = command.value("path").toString();
@@ -226,7 +226,8 @@ void WebService::answer(HttpConnection* connection, const Endpoint& endpoint,
         return;
     }
     if (script.mode == QLatin1String("malformed")) {
-        connection->respond(200, type, QByteArray("\x00\x01<unclosed>&&", 16));
+        static const char garbage[] = "\x00\x01<unclosed>&&";
+        connection->respond(200, type, QByteArray(garbage, sizeof garbage - 1));
         return;
     }
     if (script.mode == QLatin1String("oversize")) {

@@ -40,7 +40,7 @@ private:
     };
     struct Endpoint {
         bool xml = false;
-        QVariantMap fields;  // PHP endpoints: the default success reply
+        QVariantMap fields;   // PHP endpoints: the default success reply
         QByteArray document;  // XML files: the default document
     };
 

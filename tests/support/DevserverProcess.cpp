@@ -13,7 +13,9 @@ constexpr int kStartTimeoutMs = 10000;
 constexpr int kControlTimeoutMs = 5000;
 }  // namespace
 
-DevserverProcess::~DevserverProcess() { stop(); }
+DevserverProcess::~DevserverProcess() {
+    stop();
+}
 
 bool DevserverProcess::start(const QStringList& extraArguments) {
     if (process_.state() != QProcess::NotRunning || !dir_.isValid()) return false;
@@ -72,7 +74,9 @@ QJsonArray DevserverProcess::requests() {
     return QJsonDocument::fromJson(control("GET", "/_control/requests", {})).array();
 }
 
-bool DevserverProcess::reset() { return !control("POST", "/_control/reset", {}).isNull(); }
+bool DevserverProcess::reset() {
+    return !control("POST", "/_control/reset", {}).isNull();
+}
 
 QByteArray DevserverProcess::control(const QByteArray& method, const QByteArray& path,
                                      const QByteArray& body) {

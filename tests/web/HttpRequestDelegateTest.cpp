@@ -146,7 +146,9 @@ struct FaultCase {
     int status;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HttpRequestDelegateFaults : public HttpRequestDelegateTest,
                                   public ::testing::WithParamInterface<FaultCase> {};
@@ -167,25 +169,26 @@ TEST_P(HttpRequestDelegateFaults, EndInExactlyOneFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, HttpRequestDelegateFaults,
-    ::testing::Values(
-        FaultCase{"garbageText", "/sp/publisher/app/chat/php/get_prepare_info.php", "malformed",
-                  Form::Text, HttpFault::Kind::Malformed, 200},
-        FaultCase{"garbageXml", "/sp/audience/app/chat/xml/setting.xml", "malformed", Form::Xml,
-                  HttpFault::Kind::Malformed, 200},
-        FaultCase{"formWhereXmlExpected", "/sp/publisher/app/chat/php/get_prepare_info.php",
-                  "success", Form::Xml, HttpFault::Kind::Malformed, 200},
-        FaultCase{"oversize", "/sp/publisher/app/chat/php/get_prepare_info.php", "oversize",
-                  Form::Text, HttpFault::Kind::TooLarge, 0},
-        FaultCase{"status500", "/sp/publisher/app/chat/php/get_prepare_info.php", "status500",
-                  Form::Text, HttpFault::Kind::Status, 500},
-        FaultCase{"status500Xml", "/sp/audience/app/chat/xml/setting.xml", "status500",
-                  Form::Xml, HttpFault::Kind::Status, 500}),
+    ::testing::Values(FaultCase{"garbageText", "/sp/publisher/app/chat/php/get_prepare_info.php",
+                                "malformed", Form::Text, HttpFault::Kind::Malformed, 200},
+                      FaultCase{"garbageXml", "/sp/audience/app/chat/xml/setting.xml", "malformed",
+                                Form::Xml, HttpFault::Kind::Malformed, 200},
+                      FaultCase{"formWhereXmlExpected",
+                                "/sp/publisher/app/chat/php/get_prepare_info.php", "success",
+                                Form::Xml, HttpFault::Kind::Malformed, 200},
+                      FaultCase{"oversize", "/sp/publisher/app/chat/php/get_prepare_info.php",
+                                "oversize", Form::Text, HttpFault::Kind::TooLarge, 0},
+                      FaultCase{"status500", "/sp/publisher/app/chat/php/get_prepare_info.php",
+                                "status500", Form::Text, HttpFault::Kind::Status, 500},
+                      FaultCase{"status500Xml", "/sp/audience/app/chat/xml/setting.xml",
+                                "status500", Form::Xml, HttpFault::Kind::Status, 500}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST_F(HttpRequestDelegateTest, UnreachableOrForeignAddressesFault) {
     QTcpServer probe;  // a port that was just free and now has no listener
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-    const QString closed = QStringLiteral("http://127.0.0.1:%1%2").arg(probe.serverPort()).arg(kPrepare);
+    const QString closed =
+        QStringLiteral("http://127.0.0.1:%1%2").arg(probe.serverPort()).arg(kPrepare);
     probe.close();
     for (const QString& url : {closed, QStringLiteral("file:///etc/passwd"),
                                QStringLiteral("ftp://127.0.0.1/x"), QStringLiteral("not a url")}) {

@@ -11,7 +11,9 @@ struct Case {
     bool allowed;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.address << '"'; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.address << '"';
+}
 
 class SiteRootTest : public ::testing::TestWithParam<Case> {};
 
@@ -22,27 +24,23 @@ TEST_P(SiteRootTest, OnlyListedHostsOverHttpWithAPlainPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, SiteRootTest,
-    ::testing::Values(Case{"http://pelivo.jp", true}, Case{"https://pelivo.jp", true},
-                      Case{"HTTPS://WWW.Pelivo.JP", true}, Case{"http://127.0.0.1:8080", true},
-                      Case{"https://pelivo.jp/", true}, Case{"https://pelivo.jp/site/", true},
-                      Case{"", false}, Case{"pelivo.jp", false}, Case{"//pelivo.jp", false},
-                      Case{"ftp://pelivo.jp", false}, Case{"file:///etc/passwd", false},
-                      Case{"javascript:alert(1)", false}, Case{"http://evil.com", false},
-                      Case{"http://pelivo.jp.evil.com", false},
-                      Case{"http://evilpelivo.jp", false}, Case{"http://pelivo.jp.", false},
-                      Case{"http://sub.pelivo.jp", false},
-                      Case{"http://pelivo.jp@evil.com", false},
-                      Case{"http://evil.com@pelivo.jp", false},
-                      Case{"http://user:pw@pelivo.jp", false},
-                      Case{"http://evil.com\\@pelivo.jp", false},
-                      Case{"http://pelivo.jp\\evil.com", false},
-                      Case{"http://evil.com#pelivo.jp", false},
-                      Case{"http://pelivo.jp?x=1", false}, Case{"http://pelivo.jp#top", false},
-                      Case{"http://pelivo%2Ejp", false}, Case{"http://pelivo.jp:99999", false},
-                      Case{"http://pelivo.jp:0", false}, Case{"http://pelivo.jp:", false},
-                      Case{" http://pelivo.jp", false}, Case{"http://pelivo.jp\n", false},
-                      Case{"http://pelivo.jp/a b", false}, Case{"http://[::1]", false},
-                      Case{"http://localhost", false}));
+    ::testing::Values(
+        Case{"http://pelivo.jp", true}, Case{"https://pelivo.jp", true},
+        Case{"HTTPS://WWW.Pelivo.JP", true}, Case{"http://127.0.0.1:8080", true},
+        Case{"https://pelivo.jp/", true}, Case{"https://pelivo.jp/site/", true}, Case{"", false},
+        Case{"pelivo.jp", false}, Case{"//pelivo.jp", false}, Case{"ftp://pelivo.jp", false},
+        Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+        Case{"http://evil.com", false}, Case{"http://pelivo.jp.evil.com", false},
+        Case{"http://evilpelivo.jp", false}, Case{"http://pelivo.jp.", false},
+        Case{"http://sub.pelivo.jp", false}, Case{"http://pelivo.jp@evil.com", false},
+        Case{"http://evil.com@pelivo.jp", false}, Case{"http://user:pw@pelivo.jp", false},
+        Case{"http://evil.com\\@pelivo.jp", false}, Case{"http://pelivo.jp\\evil.com", false},
+        Case{"http://evil.com#pelivo.jp", false}, Case{"http://pelivo.jp?x=1", false},
+        Case{"http://pelivo.jp#top", false}, Case{"http://pelivo%2Ejp", false},
+        Case{"http://pelivo.jp:99999", false}, Case{"http://pelivo.jp:0", false},
+        Case{"http://pelivo.jp:", false}, Case{" http://pelivo.jp", false},
+        Case{"http://pelivo.jp\n", false}, Case{"http://pelivo.jp/a b", false},
+        Case{"http://[::1]", false}, Case{"http://localhost", false}));
 
 class ReturnPageTest : public ::testing::TestWithParam<Case> {};
 
@@ -62,9 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"", true}, Case{"/", true}, Case{"/sp/top.php?from=app", true},
                       Case{"/a/../b", true}, Case{"?x=1", true}, Case{"#frag@evil.com", true},
                       Case{"//evil.com", true},  // a path on the site root, not a host
-                      Case{"@evil.com", false}, Case{".evil.com", false},
-                      Case{"evil.com", false}, Case{":1@evil.com", false},
-                      Case{":9999/", false}, Case{"\\@evil.com", false},
+                      Case{"@evil.com", false}, Case{".evil.com", false}, Case{"evil.com", false},
+                      Case{":1@evil.com", false}, Case{":9999/", false}, Case{"\\@evil.com", false},
                       Case{"\\\\evil.com", false}, Case{"/\\evil.com", false},
                       Case{"%40evil.com", false}, Case{"/ok\t", false}, Case{"/a\nb", false},
                       Case{" /x", false}, Case{"/x y", false}));

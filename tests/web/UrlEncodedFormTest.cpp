@@ -33,7 +33,9 @@ struct DecodeCase {
     std::optional<QVariantMap> expected;
 };
 
-void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UrlEncodedFormDecode : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -51,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"emptyAndBareNames", "a=&&b&c=3", QVariantMap{{"a", ""}, {"b", ""}, {"c", "3"}}},
         DecodeCase{"laterDuplicateWins", "a=1&a=2", QVariantMap{{"a", "2"}}},
         DecodeCase{"badEscapeKeptAsIs", "a=%zz%4&b=%", QVariantMap{{"a", "%zz%4"}, {"b", "%"}}},
-        DecodeCase{"escapedSeparators", "a=%26b%3Dc&%2B=%2b", QVariantMap{{"a", "&b=c"}, {"+", "+"}}},
+        DecodeCase{"escapedSeparators", "a=%26b%3Dc&%2B=%2b",
+                   QVariantMap{{"a", "&b=c"}, {"+", "+"}}},
         DecodeCase{"trailingNewlineKept", "a=1\n", QVariantMap{{"a", "1\n"}}},
         DecodeCase{"empty", "", QVariantMap{}}, DecodeCase{"blank", " \r\n", QVariantMap{}},
         DecodeCase{"noEquals", "Internal error", std::nullopt},

@@ -45,7 +45,10 @@ void HttpRequestDelegate::connect(const QString& url, QVariantMap& request, Form
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         // Reported from the event loop so the caller never sees its callback inside connect.
         QMetaObject::invokeMethod(
-            this, [this] { fail({HttpFault::Kind::Transport, 0, QStringLiteral("bad address")}); },
+            this,
+            [this] {
+                fail({HttpFault::Kind::Transport, 0, QStringLiteral("bad address")});
+            },
             Qt::QueuedConnection);
         return;
     }

@@ -57,7 +57,8 @@ ServiceHostPolicy ServiceHostPolicy::fromEnvironment() {
 
 bool ServiceHostPolicy::isAllowedSiteRoot(const QString& siteRoot) const {
     static const QRegularExpression shape(
-        QStringLiteral("^(https?)://([a-z0-9.-]+)(?::([0-9]{1,5}))?(/[a-z0-9._~!$&'()*+,;=:/-]*)?$"),
+        QStringLiteral(
+            "^(https?)://([a-z0-9.-]+)(?::([0-9]{1,5}))?(/[a-z0-9._~!$&'()*+,;=:/-]*)?$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = shape.match(siteRoot);
     if (!match.hasMatch()) return false;

@@ -71,7 +71,8 @@ QString UrlEncodedForm::decodeComponent(const QByteArray& component) {
         } else if (c == '%' && i + 2 < component.size() &&
                    isxdigit(static_cast<unsigned char>(component[i + 1])) &&
                    isxdigit(static_cast<unsigned char>(component[i + 2]))) {
-            bytes += static_cast<char>(QByteArray(component.constData() + i + 1, 2).toInt(nullptr, 16));
+            bytes +=
+                static_cast<char>(QByteArray(component.constData() + i + 1, 2).toInt(nullptr, 16));
             i += 2;
         } else {
             bytes += c;
