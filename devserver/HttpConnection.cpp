@@ -43,11 +43,11 @@ void HttpConnection::onReadyRead() {
     buffer_ += socket_->readAll();
     if (bodyLength_ < 0) {
         const qsizetype headEnd = buffer_.indexOf("\r\n\r\n");
-        if (headEnd < 0) {
-            if (buffer_.size() > kMaxHeaderBytes) respond(431, "text/plain", "header too large\n");
+        if (headEnd > kMaxHeaderBytes || (headEnd < 0 && buffer_.size() > kMaxHeaderBytes)) {
+            respond(431, "text/plain", "header too large\n");
             return;
         }
-        if (headEnd > kMaxHeaderBytes || !parseHead(headEnd)) return;
+        if (headEnd < 0 || !parseHead(headEnd)) return;
         buffer_.remove(0, headEnd + 4);
     }
     if (buffer_.size() < bodyLength_) return;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -94,7 +95,10 @@ void HttpRequestDelegate::onFinished() {
         return;
     }
     if (reply_->error() != QNetworkReply::NoError || status == 0) {
-        fail({HttpFault::Kind::Transport, status, reply_->errorString()});
+        // The error enum rather than errorString(), which may quote the address and its query.
+        fail({HttpFault::Kind::Transport, status,
+              QString::fromLatin1(
+                  QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply_->error()))});
         return;
     }
 
