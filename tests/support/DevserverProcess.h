@@ -1,0 +1,46 @@
+#pragma once
+
+#ifdef PELIVO_DEVSERVER
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+// Runs pelivo-devserver on a free loopback port for one test and drives its control
+// endpoints. Control calls block on their own socket and never spin the event loop, so
+// they cannot deliver a pending reply of the code under test behind the test's back.
+class DevserverProcess {
+public:
+    DevserverProcess() = default;
+    ~DevserverProcess();
+    DevserverProcess(const DevserverProcess&) = delete;
+    DevserverProcess& operator=(const DevserverProcess&) = delete;
+
+    bool start(const QStringList& extraArguments = {});
+    void stop();
+
+    quint16 webPort() const { return port_; }
+    // The site root a launch would carry: "http://127.0.0.1:PORT".
+    QString siteRoot() const;
+
+    // Scripts the replies of one path; see the control endpoint for the modes.
+    bool script(const QString& path, const QString& mode, const QVariantMap& fields = {});
+    bool script(const QJsonObject& command);
+    // Every request the service has received since the start or the last reset.
+    QJsonArray requests();
+    bool reset();
+
+private:
+    // A blocking HTTP/1.1 exchange with the control endpoint; returns the body, or a null
+    // array when the exchange failed or the status was not 200.
+    QByteArray control(const QByteArray& method, const QByteArray& path, const QByteArray& body);
+
+    QProcess process_;
+    QTemporaryDir dir_;
+    quint16 port_ = 0;
+};
+
+#endif
