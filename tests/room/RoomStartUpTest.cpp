@@ -3,10 +3,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "FakeRuntime.h"
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/model/Aud_ClientsProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/component/Aud_ChatView.h"
+#include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/ViewNavigator.h"
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/model/Pub_ClientsProxy.h"
@@ -22,15 +24,20 @@ namespace {
 class RoomStartUpTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        runtime::RuntimeServices::install(nullptr, nullptr);
         mvc::Facade::removeCore(Pub_ApplicationFacade::NAME);
         mvc::Facade::removeCore(Aud_ApplicationFacade::NAME);
     }
-    void SetUp() override { navigator.show(); }
+    void SetUp() override {
+        runtime::RuntimeServices::install(&fakeRuntime, nullptr);
+        navigator.show();
+    }
     // Lets the room screen's cross-fade end, so the screen has announced itself.
     void settle() {
         QSignalSpy ended(&navigator, &ui::ViewNavigator::transitionEnd);
         ASSERT_TRUE(ended.wait(2000));
     }
+    FakeRuntime fakeRuntime;
     ui::ViewNavigator navigator;
 };
 
@@ -56,6 +63,7 @@ TEST_F(RoomStartUpTest, PublisherLaunchSeedsItsOwnRecordAndPushesTheRoomScreen) 
     EXPECT_TRUE(core->hasMediator(Pub_ChatViewMediator::NAME));
     EXPECT_TRUE(core->hasMediator(Pub_ViewNavigatorMediator::NAME));
     EXPECT_TRUE(core->hasMediator(Pub_DialogNavigatorMediator::NAME));
+    EXPECT_TRUE(fakeRuntime.autoOrients());
 }
 
 struct AudienceSeed {

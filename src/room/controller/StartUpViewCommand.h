@@ -4,6 +4,8 @@
 
 #include "mvc/Command.h"
 #include "mvc/Facade.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/ViewNavigator.h"
 
 namespace room {
@@ -24,6 +26,9 @@ public:
             std::make_shared<typename Role::DialogNavigatorMediator>(navigator));
         if (navigator) {
             navigator->pushView(new typename Role::ChatView(), {}, ROOM_SCREEN_FADE_MS);
+        }
+        if (runtime::Runtime* rt = runtime::RuntimeServices::runtime()) {
+            rt->setAutoOrients(true);
         }
     }
 };

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/http/HttpRequestDelegate.h"
+
+using HttpDelegate = http::HttpRequestDelegate;

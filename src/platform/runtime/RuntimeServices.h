@@ -1,0 +1,19 @@
+#pragma once
+
+namespace runtime {
+
+class Runtime;
+class TimerFactory;
+
+// Where the cores find the app's runtime and timers. The shell installs the real ones at
+// start; tests install fakes. Nothing is owned here.
+class RuntimeServices {
+public:
+    static void install(Runtime* runtime, TimerFactory* timers);
+    // Null until installed.
+    static Runtime* runtime();
+    // Falls back to Qt timers when nothing was installed.
+    static TimerFactory& timers();
+};
+
+}  // namespace runtime
