@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "FakeRuntime.h"
+#include "support/FakeRuntime.h"
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/model/Aud_ClientsProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
