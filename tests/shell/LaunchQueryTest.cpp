@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/QtPrinters.h"
 #include "shell/LaunchQuery.h"
+#include "support/QtPrinters.h"
 
 using shell::LaunchQuery;
 
@@ -13,7 +13,9 @@ struct Case {
     QVariantMap expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LaunchQueryDecode : public testing::TestWithParam<Case> {};
 

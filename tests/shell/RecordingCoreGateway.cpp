@@ -4,7 +4,9 @@ void RecordingCoreGateway::invokeApp(ui::ViewNavigator* navigator) {
     journal_ << "app.invoke" + navigatorTag(navigator);
 }
 
-void RecordingCoreGateway::closeAppProcess() { journal_ << "app.closeProcess"; }
+void RecordingCoreGateway::closeAppProcess() {
+    journal_ << "app.closeProcess";
+}
 
 void RecordingCoreGateway::invokeRoom(Core core, const QVariantMap& params,
                                       ui::ViewNavigator* navigator) {
