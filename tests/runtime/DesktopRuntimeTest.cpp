@@ -79,11 +79,11 @@ TEST_F(DesktopStage, OrientationFollowsTheStageAndResizesAreReported) {
 TEST_F(DesktopStage, UnhandledBackKeySendsTheAppToTheBackgroundAndCancelledDoesNot) {
     bool cancel = true;
     QObject::connect(&desktop, &DesktopRuntime::backKeyPressed, &window,
-            [&](runtime::BackKeyEvent* event) {
-                if (cancel) {
-                    event->cancel();
-                }
-            });
+                     [&](runtime::BackKeyEvent* event) {
+                         if (cancel) {
+                             event->cancel();
+                         }
+                     });
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &escape);
     EXPECT_EQ(deactivated.size(), 0);

@@ -14,7 +14,8 @@ protected:
     std::unique_ptr<Timer> timer(const QString& name, bool repeating = false) {
         auto t = clock.createTimer();
         t->setRepeating(repeating);
-        t->setOnFired([this, name] { fired << QStringLiteral("%1@%2").arg(name).arg(clock.now()); });
+        t->setOnFired(
+            [this, name] { fired << QStringLiteral("%1@%2").arg(name).arg(clock.now()); });
         return t;
     }
 

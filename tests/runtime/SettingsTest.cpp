@@ -32,7 +32,9 @@ struct DpiCase {
     int expected;
 };
 
-void PrintTo(const DpiCase& c, std::ostream* os) { *os << (c.env ? c.env : "unset"); }
+void PrintTo(const DpiCase& c, std::ostream* os) {
+    *os << (c.env ? c.env : "unset");
+}
 
 class SettingsDpi : public testing::TestWithParam<DpiCase> {};
 

@@ -12,7 +12,9 @@ struct Case {
     int px;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.units << "u@" << c.dpi; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.units << "u@" << c.dpi;
+}
 
 class ScaleTest : public testing::TestWithParam<Case> {
 protected:
@@ -26,7 +28,7 @@ TEST_P(ScaleTest, UnitsOfA320DpiScreenBecomePixels) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScaleTest,
                          testing::Values(Case{320, 360, 360}, Case{640, 360, 720},
-                                         Case{160, 640, 320}, Case{240, 3, 2},
-                                         Case{0, 100, 100}, Case{-5, 100, 100}));
+                                         Case{160, 640, 320}, Case{240, 3, 2}, Case{0, 100, 100},
+                                         Case{-5, 100, 100}));
 
 }  // namespace

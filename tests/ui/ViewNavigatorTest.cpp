@@ -21,8 +21,7 @@ public:
             journal_ << name_ + ":created(" + data().toString() + "," +
                             (isVisible() ? "shown" : "hidden") + ")";
         });
-        connect(this, &View::removeFromNavigator, this,
-                [this] { journal_ << name_ + ":removed"; });
+        connect(this, &View::removeFromNavigator, this, [this] { journal_ << name_ + ":removed"; });
     }
     void initialize() override { journal_ << name_ + ":initialize"; }
 

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+
+#include "RecordingCoreGateway.h"
+#include "platform/runtime/FakeClock.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/ViewNavigator.h"
+#include "shell/Application.h"
+#include "shell/ApplicationView.h"
+#include "shell/EmbeddedFonts.h"
+#include "shell/Pelivo.h"
+#include "shell/SplashScreenView.h"
+#include "support/FakeRuntime.h"
+#include "support/QtPrinters.h"
+
+using shell::ApplicationView;
+using shell::Pelivo;
+using shell::SplashScreenView;
+
+namespace {
+
+struct PictureCase {
+    int dpi;
+    QString splash;
+    QString logo;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.dpi << "dpi";
+}
+
+class PicturesByDpi : public testing::TestWithParam<PictureCase> {};
+
+// The splash switches at 200 dpi, the launch logo at 250.
+TEST_P(PicturesByDpi, PickThe320Or640DpiVersion) {
+    EXPECT_EQ(SplashScreenView::pictureFor(GetParam().dpi), GetParam().splash);
+    EXPECT_EQ(ApplicationView::logoFor(GetParam().dpi), GetParam().logo);
+}
+
+const QString S320 = ":/shell/splash_320.svg";
+const QString S640 = ":/shell/splash_640.svg";
+const QString L320 = ":/shell/logo_320.svg";
+const QString L640 = ":/shell/logo_640.svg";
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, PicturesByDpi,
+                         testing::Values(PictureCase{160, S320, L320}, PictureCase{199, S320, L320},
+                                         PictureCase{200, S640, L320}, PictureCase{249, S640, L320},
+                                         PictureCase{250, S640, L640},
+                                         PictureCase{320, S640, L640}));
+
+TEST(SplashScreenView, LetterboxKeepsTheWholePictureCentred) {
+    EXPECT_EQ(SplashScreenView::letterbox({360, 640}, QRect(0, 0, 720, 640)),
+              QRect(180, 0, 360, 640));
+    EXPECT_EQ(SplashScreenView::letterbox({360, 640}, QRect(0, 0, 360, 1280)),
+              QRect(0, 320, 360, 640));
+}
+
+class PelivoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        shell::Application::getInstance()->reset();
+        ui::Scale::setRuntimeDpi(ui::Scale::APPLICATION_DPI);
+    }
+    void TearDown() override {
+        shell::Application::getInstance()->reset();
+        ui::Scale::setRuntimeDpi(ui::Scale::APPLICATION_DPI);
+    }
+    void gateway(const ui::ViewNavigator* navigator) {
+        shell::Application::getInstance()->setCoreGateway(
+            std::make_unique<RecordingCoreGateway>(journal, navigator));
+    }
+
+    QStringList journal;
+    FakeRuntime runtime;
+    runtime::FakeClock clock;
+};
+
+TEST_F(PelivoTest, StartsOnTheLaunchViewScaledToTheRuntimeDpiAndLaunchesTheColdQuery) {
+    runtime.setDpi(640);
+    runtime.raise({{"boot_mode=01&url=http://127.0.0.1:8080&hash=x"}, "openUrl"});
+    Pelivo pelivo(runtime, clock);
+    gateway(pelivo.navigator());
+    pelivo.show();
+    EXPECT_EQ(pelivo.size(), QSize(720, 1280));
+    EXPECT_EQ(runtime.stageSize(), QSize(720, 1280));
+    ASSERT_NE(pelivo.splashScreen(), nullptr);
+    EXPECT_TRUE(pelivo.splashScreen()->isVisible());
+    EXPECT_EQ(pelivo.splashScreen()->picture(), S640);
+
+    QTest::qWait(10);
+    EXPECT_EQ(pelivo.splashScreen(), nullptr) << "the splash goes once the launch view is up";
+    EXPECT_EQ(pelivo.navigator()->activeView(), pelivo.applicationView());
+    EXPECT_EQ(pelivo.applicationView()->logoPicture(), L640);
+    EXPECT_EQ(journal, QStringList({"app.closeProcess",
+                                    "pub.invoke(boot_mode=01,hash=x,url=http://127.0.0.1:8080)"}));
+}
+
+TEST_F(PelivoTest, LaunchScreenRendersForAPersonToLookAt) {
+    Pelivo pelivo(runtime, clock);
+    gateway(pelivo.navigator());
+    pelivo.show();
+    QTest::qWait(10);
+    const QImage screen = pelivo.grab().toImage();
+    ASSERT_EQ(screen.size(), QSize(360, 640));
+    EXPECT_NE(screen.pixelColor(180, 290), screen.pixelColor(5, 5)) << "the logo is drawn";
+    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(screen.save(dir + "/launch.png"));
+}
+
+TEST(EmbeddedFonts, BothFamiliesResolveToTheJapaneseFace) {
+    const QString face = shell::EmbeddedFonts::registerFamilies();
+    if (face.isEmpty()) {
+        GTEST_SKIP() << "built without the embedded face";
+    }
+    for (const QString& family :
+         {shell::EmbeddedFonts::EMBOLDENED, shell::EmbeddedFonts::UN_EMBOLDENED}) {
+        const QFont font(family);
+        EXPECT_EQ(QFontInfo(font).family(), face) << family.toStdString();
+        EXPECT_TRUE(QFontMetrics(font).inFont(QChar(u'起')));
+    }
+}
+
+}  // namespace
