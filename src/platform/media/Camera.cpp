@@ -64,3 +64,6 @@ void Camera::deliverFrame(const QVideoFrame& frame) {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_Camera.cpp"

@@ -16,3 +16,6 @@ void DevicePermission::answer(PermissionStatus status) {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_DevicePermission.cpp"

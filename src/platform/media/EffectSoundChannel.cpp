@@ -36,3 +36,6 @@ void EffectSoundChannel::onPlayingChanged() {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_EffectSoundChannel.cpp"

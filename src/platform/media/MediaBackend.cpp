@@ -93,3 +93,6 @@ SoundChannel* MediaBackend::playSound(const QUrl& source, double volume, int loo
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_MediaBackend.cpp"

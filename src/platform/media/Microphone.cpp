@@ -103,3 +103,6 @@ void Microphone::deliverSamples(QByteArray pcm) {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_Microphone.cpp"

@@ -10,7 +10,8 @@ void PcmConverter::reset(const QAudioFormat& input, int outputRate) {
     input_ = input;
     outputRate_ = outputRate;
     pending_.clear();
-    position_ = 0.0;
+    consumedFrames_ = 0;
+    produced_ = 0;
 }
 
 QByteArray PcmConverter::convert(const QByteArray& chunk) {
@@ -18,14 +19,15 @@ QByteArray PcmConverter::convert(const QByteArray& chunk) {
     if (frameBytes <= 0 || outputRate_ <= 0 || input_.sampleRate() <= 0) return {};
     pending_.append(chunk);
     const qsizetype frames = pending_.size() / frameBytes;
-    const double step = double(input_.sampleRate()) / outputRate_;
+    const qint64 inputRate = input_.sampleRate();
     QByteArray out;
-    out.reserve(qsizetype(frames / step + 2) * qsizetype(sizeof(qint16)));
-    for (; position_ < double(frames); position_ += step) {
-        const qint16 sample = sampleAt(pending_.constData() + qsizetype(position_) * frameBytes);
+    for (;; ++produced_) {
+        const qint64 frame = produced_ * inputRate / outputRate_ - consumedFrames_;
+        if (frame >= frames) break;
+        const qint16 sample = sampleAt(pending_.constData() + frame * frameBytes);
         out.append(reinterpret_cast<const char*>(&sample), sizeof sample);
     }
-    position_ -= double(frames);
+    consumedFrames_ += frames;
     pending_.remove(0, frames * frameBytes);
     return out;
 }

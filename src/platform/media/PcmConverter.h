@@ -19,7 +19,9 @@ private:
     QAudioFormat input_;
     int outputRate_ = 0;
     QByteArray pending_;
-    double position_ = 0.0;
+    // Totals since reset, so the resampling grid never drifts.
+    qint64 consumedFrames_ = 0;
+    qint64 produced_ = 0;
 };
 
 }  // namespace media

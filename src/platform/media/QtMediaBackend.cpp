@@ -80,3 +80,6 @@ SoundChannel* QtMediaBackend::createChannel(const QUrl& source, double volume, i
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_QtMediaBackend.cpp"

@@ -61,3 +61,6 @@ void QtMediaCamera::onFrame(const QVideoFrame& frame) {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_QtMediaCamera.cpp"

@@ -81,3 +81,6 @@ void QtMediaMicrophone::playBack(const QByteArray& pcm) {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_QtMediaMicrophone.cpp"

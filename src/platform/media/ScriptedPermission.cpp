@@ -26,3 +26,6 @@ bool ScriptedPermission::request() {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_ScriptedPermission.cpp"

@@ -30,3 +30,6 @@ void SoundChannel::finish() {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_SoundChannel.cpp"

@@ -81,3 +81,6 @@ QVideoFrame SyntheticCamera::toVideoFrame(const QImage& image) {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_SyntheticCamera.cpp"

@@ -46,3 +46,6 @@ SoundChannel* SyntheticMediaBackend::createChannel(const QUrl& source, double vo
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_SyntheticMediaBackend.cpp"

@@ -51,3 +51,6 @@ void SyntheticMicrophone::produceSamples() {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_SyntheticMicrophone.cpp"

@@ -16,3 +16,6 @@ void TimedSoundChannel::stopPlayback() {
 }
 
 }  // namespace media
+
+// Keeps this class's meta-object in its own object file.
+#include "moc_TimedSoundChannel.cpp"
