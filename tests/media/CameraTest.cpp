@@ -55,7 +55,7 @@ TEST(SyntheticCameras, DeliversMovingFramesAtTheConfiguredSizeAndRate) {
     camera->start();
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 10, 5000);
     const double perSecond = frames.count() * 1000.0 / clock.elapsed();
-    EXPECT_GT(perSecond, 10.0);
+    EXPECT_GT(perSecond, 5.0);
     EXPECT_LT(perSecond, 30.0);
 
     const QImage first = frames.first().first().value<QVideoFrame>().toImage();

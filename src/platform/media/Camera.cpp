@@ -65,5 +65,5 @@ void Camera::deliverFrame(const QVideoFrame& frame) {
 
 }  // namespace media
 
-// Keeps this class's meta-object in its own object file.
+// The meta-object lives with the class, so linking it pulls in no other class's.
 #include "moc_Camera.cpp"

@@ -94,5 +94,5 @@ SoundChannel* MediaBackend::playSound(const QUrl& source, double volume, int loo
 
 }  // namespace media
 
-// Keeps this class's meta-object in its own object file.
+// The meta-object lives with the class, so linking it pulls in no other class's.
 #include "moc_MediaBackend.cpp"

@@ -81,5 +81,5 @@ SoundChannel* QtMediaBackend::createChannel(const QUrl& source, double volume, i
 
 }  // namespace media
 
-// Keeps this class's meta-object in its own object file.
+// The meta-object lives with the class, so linking it pulls in no other class's.
 #include "moc_QtMediaBackend.cpp"

@@ -82,5 +82,5 @@ void QtMediaMicrophone::playBack(const QByteArray& pcm) {
 
 }  // namespace media
 
-// Keeps this class's meta-object in its own object file.
+// The meta-object lives with the class, so linking it pulls in no other class's.
 #include "moc_QtMediaMicrophone.cpp"

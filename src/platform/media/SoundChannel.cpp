@@ -31,5 +31,5 @@ void SoundChannel::finish() {
 
 }  // namespace media
 
-// Keeps this class's meta-object in its own object file.
+// The meta-object lives with the class, so linking it pulls in no other class's.
 #include "moc_SoundChannel.cpp"

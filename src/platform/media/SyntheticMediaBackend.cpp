@@ -47,5 +47,5 @@ SoundChannel* SyntheticMediaBackend::createChannel(const QUrl& source, double vo
 
 }  // namespace media
 
-// Keeps this class's meta-object in its own object file.
+// The meta-object lives with the class, so linking it pulls in no other class's.
 #include "moc_SyntheticMediaBackend.cpp"
