@@ -2,6 +2,7 @@
 
 #include "aud/model/Aud_ClientsProxy.h"
 #include "aud/model/Aud_FunctionalActivityProxy.h"
+#include "aud/model/Aud_NgWordProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "mvc/Facade.h"
@@ -47,4 +48,5 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     core.registerProxy(clients);
 
     core.registerProxy(std::make_shared<Aud_FunctionalActivityProxy>());
+    core.registerProxy(std::make_shared<Aud_NgWordProxy>());
 }

@@ -3,6 +3,8 @@
 #include "mvc/Facade.h"
 #include "pub/model/Pub_ClientsProxy.h"
 #include "pub/model/Pub_FunctionalActivityProxy.h"
+#include "pub/model/Pub_LocalSoProxy.h"
+#include "pub/model/Pub_NgWordProxy.h"
 #include "pub/model/Pub_SystemParamProxy.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "room/model/vo/RecordFields.h"
@@ -33,4 +35,6 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     core.registerProxy(clients);
 
     core.registerProxy(std::make_shared<Pub_FunctionalActivityProxy>());
+    core.registerProxy(std::make_shared<Pub_NgWordProxy>());
+    core.registerProxy(std::make_shared<Pub_LocalSoProxy>());
 }
