@@ -4,6 +4,7 @@
 #include "platform/runtime/DesktopRuntime.h"
 #include "platform/runtime/InstanceChannel.h"
 #include "platform/runtime/QtTimerFactory.h"
+#include "platform/runtime/RuntimeServices.h"
 #include "platform/runtime/Settings.h"
 #include "shell/Pelivo.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
                      &runtime::DesktopRuntime::deliver);
     desktop.deliver(invocation);
     runtime::QtTimerFactory timers;
+    runtime::RuntimeServices::install(&desktop, &timers);
     shell::Pelivo pelivo(desktop, timers);
     pelivo.show();
     return app.exec();

@@ -3,8 +3,9 @@
 #include <QLoggingCategory>
 
 #include "platform/ui/ViewNavigator.h"
+#include "room/RoomLaunchState.h"
 #include "shell/FacadeCoreGateway.h"
-#include "shell/LaunchQuery.h"
+#include "platform/text/UrlFormDecoder.h"
 
 namespace shell {
 
@@ -17,7 +18,15 @@ const QString kBootModeKey = QStringLiteral("boot_mode");
 using Core = CoreGateway::Core;
 using LifeEvent = CoreGateway::LifeEvent;
 
-Application::Application() : gateway_(std::make_unique<FacadeCoreGateway>()) {}
+// The room end screens end the launch state through the room layer, which knows no shell.
+Application::Application() : gateway_(std::make_unique<FacadeCoreGateway>()) {
+    room::RoomLaunchState::setResetter([this] { endRoomSession(); });
+}
+
+void Application::endRoomSession() {
+    isChatting = false;
+    invokeArgs.reset();
+}
 
 Application* Application::getInstance() {
     static Application* instance = new Application();
@@ -113,7 +122,7 @@ void Application::startLaunch() {
 
 void Application::launchWeb() {
     gateway_->closeAppProcess();
-    const QVariantMap launchRecord = LaunchQuery::decode(invokeArgs.value_or(QString()));
+    const QVariantMap launchRecord = text::UrlFormDecoder::decode(invokeArgs.value_or(QString()));
     const int role = roleOf(launchRecord);
     if (role == BOOT_MODE_NONE) {
         return;

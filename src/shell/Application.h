@@ -47,6 +47,9 @@ public:
     void deactivate(ui::ViewNavigator* navigator);
     void deactivateTimeOut(ui::ViewNavigator* navigator);
 
+    // What a room end screen does as soon as it is shown: no session runs any more.
+    void endRoomSession();
+
     void setCoreGateway(std::unique_ptr<CoreGateway> gateway);
     // Back to the state of a fresh process, with the real cores; for tests.
     void reset();

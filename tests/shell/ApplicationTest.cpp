@@ -7,6 +7,7 @@
 #include "RecordingCoreGateway.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
+#include "room/RoomLaunchState.h"
 #include "shell/Application.h"
 #include "support/QtPrinters.h"
 
@@ -98,8 +99,7 @@ protected:
             case Op::DeactivateTimeOut:
                 return app->deactivateTimeOut(&navigator);
             case Op::EndScreen:
-                app->isChatting = false;
-                app->invokeArgs.reset();
+                room::RoomLaunchState::reset();
                 return;
             case Op::Settle:
                 journal << SETTLED;

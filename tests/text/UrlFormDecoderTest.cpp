@@ -34,6 +34,7 @@ TEST(UrlFormDecoder, Decode) {
         {"empty name kept", "=v", record({{"", "v"}})},
         {"last of a repeated name wins", "x=1&x=2", record({{"x", "2"}})},
         {"invalid escapes stay literal", "p=100%&q=%zz%4", record({{"p", "100%"}, {"q", "%zz%4"}})},
+        {"escaped separators are data", "a=1%262&b%3Dc=3", record({{"a", "1&2"}, {"b=c", "3"}})},
         {"lower-case hex", "p=%e3%81%82", record({{"p", u"あ"_qs}})},
         {"undecoded text kept", u"n=あ"_qs, record({{"n", u"あ"_qs}})},
         {"bytes that are not UTF-8", "b=%FF", record({{"b", QString(QChar(0xFFFD))}})},

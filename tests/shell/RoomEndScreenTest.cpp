@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "aud/Aud_ApplicationFacade.h"
+#include "aud/constant/Aud_AppConst.h"
+#include "aud/view/component/Aud_EndView.h"
+#include "platform/ui/ViewNavigator.h"
+#include "pub/Pub_ApplicationFacade.h"
+#include "pub/constant/Pub_AppConst.h"
+#include "pub/view/component/Pub_EndView.h"
+#include "shell/Application.h"
+
+using shell::Application;
+
+namespace {
+
+struct EndCase {
+    QString query;
+    mvc::Facade* (*core)();
+    bool (*isEndView)(ui::View*);
+};
+
+class RoomEndScreenTest : public ::testing::TestWithParam<EndCase> {
+protected:
+    void TearDown() override {
+        Application::getInstance()->reset();
+        mvc::Facade::removeCore(Pub_ApplicationFacade::NAME);
+        mvc::Facade::removeCore(Aud_ApplicationFacade::NAME);
+    }
+    void settle() {
+        QSignalSpy ended(&navigator, &ui::ViewNavigator::transitionEnd);
+        ASSERT_TRUE(ended.wait(2000));
+    }
+    ui::ViewNavigator navigator;
+};
+
+// The end screen replaces every view and ends the launch state, so a plain reopening of the
+// app afterwards is an app boot.
+TEST_P(RoomEndScreenTest, EndScreenReplacesTheRoomAndEndsTheSession) {
+    navigator.show();
+    Application* app = Application::getInstance();
+    app->reset();
+    app->invoke({{GetParam().query}, "openUrl"}, &navigator);
+    settle();
+    ASSERT_TRUE(app->isChatting);
+    ASSERT_EQ(navigator.length(), 1);
+
+    GetParam().core()->sendNotification(RoomAppConst::VIEW_SHOW_END_VIEW);
+    settle();
+    ASSERT_EQ(navigator.length(), 1);
+    EXPECT_TRUE(GetParam().isEndView(navigator.activeView()));
+    for (int i = 0; i < 200 && app->isChatting; ++i) {
+        QTest::qWait(10);
+    }
+    EXPECT_FALSE(app->invokeArgs.has_value());
+    EXPECT_FALSE(app->isChatting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, RoomEndScreenTest,
+    ::testing::Values(
+        EndCase{"boot_mode=1&hash=p",
+                []() -> mvc::Facade* { return Pub_ApplicationFacade::getInstance(); },
+                [](ui::View* v) { return qobject_cast<Pub_EndView*>(v) != nullptr; }},
+        EndCase{"boot_mode=2&aud_hash=a",
+                []() -> mvc::Facade* { return Aud_ApplicationFacade::getInstance(); },
+                [](ui::View* v) { return qobject_cast<Aud_EndView*>(v) != nullptr; }}));
+
+}  // namespace
