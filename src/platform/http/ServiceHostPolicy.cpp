@@ -1,11 +1,11 @@
 #include "platform/http/ServiceHostPolicy.h"
 
+#include "platform/runtime/Settings.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace http {
-
-const QString ServiceHostPolicy::kDefaultServiceHosts = QStringLiteral("pelivo.jp,www.pelivo.jp");
 
 namespace {
 
@@ -49,10 +49,8 @@ ServiceHostPolicy::ServiceHostPolicy(const QStringList& hosts)
     : hosts_(parseHosts(hosts.join(QLatin1Char(',')))) {}
 
 ServiceHostPolicy ServiceHostPolicy::fromEnvironment() {
-    const QByteArray configured = qgetenv(kServiceHostsVariable);
-    const QString list =
-        configured.isEmpty() ? kDefaultServiceHosts : QString::fromUtf8(configured);
-    return ServiceHostPolicy(parseHosts(list));
+    return ServiceHostPolicy(
+        parseHosts(runtime::Settings::text(QString::fromLatin1(kServiceHostsVariable))));
 }
 
 bool ServiceHostPolicy::isAllowedSiteRoot(const QString& siteRoot) const {

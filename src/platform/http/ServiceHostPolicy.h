@@ -9,8 +9,7 @@ namespace http {
 // service's own hosts, and a return page must stay on the site root's origin.
 class ServiceHostPolicy {
 public:
-    // The one place the default lives; PELIVO_SERVICE_HOSTS (comma-separated) replaces it.
-    static const QString kDefaultServiceHosts;
+    // Comma-separated service hosts; the default lives with the other settings.
     static constexpr const char* kServiceHostsVariable = "PELIVO_SERVICE_HOSTS";
 
     explicit ServiceHostPolicy(const QStringList& hosts);

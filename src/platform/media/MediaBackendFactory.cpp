@@ -1,5 +1,7 @@
 #include "platform/media/MediaBackendFactory.h"
 
+#include "platform/runtime/Settings.h"
+
 #include "platform/media/MediaDefaults.h"
 #include "platform/media/QtMediaBackend.h"
 #include "platform/media/SyntheticMediaBackend.h"
@@ -15,7 +17,7 @@ MediaBackendFactory::Choice MediaBackendFactory::choose(const QString& setting,
 }
 
 std::unique_ptr<MediaBackend> MediaBackendFactory::create() {
-    const QString setting = qEnvironmentVariable(MediaDefaults::kBackendEnv);
+    const QString setting = runtime::Settings::text(QString::fromLatin1(MediaDefaults::kBackendEnv));
     // The device probe is skipped when the setting alone decides.
     const bool forced = choose(setting, true) == Choice::Synthetic;
     if (forced || choose(setting, QtMediaBackend::anyDeviceFound()) == Choice::Synthetic) {

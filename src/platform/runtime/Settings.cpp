@@ -16,6 +16,8 @@ struct Default {
 constexpr std::array kDefaults{
     Default{"PELIVO_DPI", "320"},
     Default{"PELIVO_INSTANCE", "pelivo-{user}"},
+    Default{"PELIVO_SERVICE_HOSTS", "pelivo.jp,www.pelivo.jp"},
+    Default{"PELIVO_MEDIA", ""},
 };
 
 QString defaultOf(const QString& name) {
