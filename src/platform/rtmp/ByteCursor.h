@@ -9,7 +9,8 @@ namespace rtmp {
 // remaining length first and leaves the position unchanged when it fails.
 class ByteCursor {
 public:
-    explicit ByteCursor(QByteArray data) : m_data(std::move(data)) {}
+    explicit ByteCursor(QByteArray data, qsizetype start = 0)
+        : m_data(std::move(data)), m_pos(qBound<qsizetype>(0, start, m_data.size())) {}
 
     qsizetype remaining() const { return m_data.size() - m_pos; }
     qsizetype position() const { return m_pos; }
