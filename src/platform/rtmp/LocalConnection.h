@@ -10,7 +10,7 @@ class LocalConnection : public NetConnection {
     Q_OBJECT
 public:
     using NetConnection::NetConnection;
-    void connect() { NetConnection::connect(QString()); }
+    void connect();
 };
 
 }  // namespace rtmp

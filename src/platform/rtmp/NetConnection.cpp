@@ -264,3 +264,6 @@ void NetConnection::routeToSharedObject(const Message& message) {
 }
 
 }  // namespace rtmp
+
+// Compiled here rather than in the library-wide moc unit, which also holds other layers.
+#include "moc_NetConnection.cpp"

@@ -148,3 +148,6 @@ void NetStream::handleCommand(const Command& command) {
 }
 
 }  // namespace rtmp
+
+// Compiled here rather than in the library-wide moc unit, which also holds other layers.
+#include "moc_NetStream.cpp"

@@ -108,3 +108,6 @@ void SharedObject::dispatch(const SharedObjectEvent& event) {
 }
 
 }  // namespace rtmp
+
+// Compiled here rather than in the library-wide moc unit, which also holds other layers.
+#include "moc_SharedObject.cpp"

@@ -152,6 +152,7 @@ bool Transport::handleControl(const Message& message) {
             if (in.readU32(value)) m_reader.abort(value);
             return true;
         case MessageType::Acknowledgement:
+            if (in.readU32(value)) emit acknowledged(value);
             return true;
         case MessageType::WindowAckSize:
             if (in.readU32(value)) m_ackWindow = value;
@@ -184,3 +185,6 @@ void Transport::handleUserControl(const Message& message) {
 }
 
 }  // namespace rtmp
+
+// Compiled here rather than in the library-wide moc unit, which also holds other layers.
+#include "moc_Transport.cpp"

@@ -39,6 +39,7 @@ signals:
     void ready();
     void messageReceived(const rtmp::Message& message);
     void userControl(quint16 event, quint32 value);
+    void acknowledged(quint32 sequence);
     // The peer broke the protocol; the socket is already aborted.
     void failed(const QString& reason);
     // The socket closed or failed at the network level.
