@@ -205,7 +205,7 @@ bool Amf0Reader::readDate(QVariant& out) {
     if (!m_in.readDouble(millis) || !m_in.readU16(timeZone)) {
         return fail(u"AMF0: truncated date"_qs);
     }
-    if (!qIsFinite(millis)) return fail(u"AMF0: invalid date"_qs);
+    if (!(qAbs(millis) <= amf::kMaxDateMillis)) return fail(u"AMF0: invalid date"_qs);
     out = QDateTime::fromMSecsSinceEpoch(qint64(millis), Qt::UTC);
     return true;
 }

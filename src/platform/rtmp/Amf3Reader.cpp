@@ -147,7 +147,7 @@ bool Amf3Reader::readDate(QVariant& out) {
     if (!(header & 1)) return readObjectReference(header, out);
     double millis = 0;
     if (!m_in.readDouble(millis)) return fail(u"AMF3: truncated date"_qs);
-    if (!qIsFinite(millis)) return fail(u"AMF3: invalid date"_qs);
+    if (!(qAbs(millis) <= amf::kMaxDateMillis)) return fail(u"AMF3: invalid date"_qs);
     out = QDateTime::fromMSecsSinceEpoch(qint64(millis), Qt::UTC);
     m_objects.append(out);
     return true;

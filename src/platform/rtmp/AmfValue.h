@@ -16,6 +16,8 @@ namespace rtmp::amf {
 // Bounds that the decoders enforce on untrusted input.
 constexpr int kMaxDepth = 64;
 constexpr qsizetype kMaxElements = 1 << 20;
+// The date range of the format's source language: 10^8 days either side of the epoch.
+constexpr double kMaxDateMillis = 8.64e15;
 
 inline QVariant null() {
     return QVariant::fromValue(nullptr);
