@@ -76,6 +76,35 @@ TEST(NetStream, ServerStatusCodesArePassedThrough) {
     EXPECT_NE(first.streamId(), second.streamId());
 }
 
+TEST(NetStream, MalformedDataOnAStreamEndsTheConnection) {
+    Loopback loop;
+    StatusLog publisherLog;
+    auto publisher = loop.connectClient(publisherLog);
+    NetStream out(publisher.get());
+    out.publish(u"cam1"_qs);
+    StatusLog log;
+    ServerConnection* side = nullptr;
+    auto player = loop.connectClient(log, &side);
+    ASSERT_TRUE(side);
+    NetStream in(player.get());
+    StatusLog inLog;
+    inLog.watch(&in);
+    QStringList handlers;
+    QObject::connect(&in, &NetStream::dataReceived,
+                     [&](const QString& name, const QVariantList&) { handlers.append(name); });
+    in.play(u"cam1"_qs);
+    ASSERT_TRUE(waitUntil([&] { return inLog.has(u"NetStream.Play.Start"_qs); }));
+
+    // "onMetaData", null; then a string that claims more bytes than it has.
+    side->sendMessage(
+        Message{5, 18, 0, in.streamId(), QByteArray::fromHex("02000a6f6e4d6574614461746105")});
+    side->sendMessage(Message{5, 18, 0, in.streamId(), QByteArray::fromHex("0200ff")});
+    ASSERT_TRUE(waitUntil([&] { return log.codes.size() == 2; }));
+    EXPECT_EQ(handlers, QStringList{u"onMetaData"_qs});
+    EXPECT_EQ(log.codes[1], u"NetConnection.Connect.Failed"_qs);
+    EXPECT_FALSE(player->connected());
+}
+
 TEST(NetStream, StreamsWithoutAUsableConnectionDoNothing) {
     FakeSource microphone;
     {

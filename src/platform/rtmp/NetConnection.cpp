@@ -174,7 +174,9 @@ void NetConnection::onMessage(const Message& message) {
             break;
     }
     const QPointer<NetStream> stream = m_streams.value(message.streamId);
-    if (message.streamId != 0 && stream) stream->handleMessage(message);
+    if (message.streamId != 0 && stream && !stream->handleMessage(message)) {
+        failWith(u"NetConnection.Connect.Failed"_qs, u"malformed data message"_qs);
+    }
 }
 
 void NetConnection::onCommand(const Message& message, const Command& command) {

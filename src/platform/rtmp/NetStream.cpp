@@ -107,8 +107,8 @@ void NetStream::onMediaFrame(const MediaFrame& frame) {
                                       frame.timestamp, m_streamId, frame.payload});
 }
 
-void NetStream::handleMessage(const Message& message) {
-    if (m_closed) return;
+bool NetStream::handleMessage(const Message& message) {
+    if (m_closed) return true;
     switch (message.typeId) {
         case MessageType::Audio:
             emit audioReceived(message.timestamp, message.payload);
@@ -121,15 +121,14 @@ void NetStream::handleMessage(const Message& message) {
             QString name;
             QVariantList args;
             QString error;
-            // A data message that does not decode is dropped; media keeps flowing.
-            if (CommandCodec::decodeData(message, name, args, error)) {
-                emit dataReceived(name, args);
-            }
+            if (!CommandCodec::decodeData(message, name, args, error)) return false;
+            emit dataReceived(name, args);
             break;
         }
         default:
             break;
     }
+    return true;
 }
 
 void NetStream::handleCommand(const Command& command) {

@@ -34,8 +34,8 @@ public:
     void close();
     quint32 streamId() const { return m_streamId; }
 
-    // Called by the connection for messages on this stream.
-    void handleMessage(const Message& message);
+    // Called by the connection for messages on this stream; false when one is malformed.
+    bool handleMessage(const Message& message);
     void handleCommand(const Command& command);
 
 signals:

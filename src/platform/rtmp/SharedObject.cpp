@@ -33,6 +33,10 @@ bool SharedObject::connect(NetConnection* connection) {
     return true;
 }
 
+bool SharedObject::isConnected() const {
+    return m_connection && m_connection->connected();
+}
+
 void SharedObject::close() {
     if (!m_connection) return;
     sendEvents({SharedObjectEvent{SharedObjectEvent::Release, {}, {}, {}}});

@@ -27,7 +27,7 @@ public:
     void setClient(CallClient* client) { m_client = client; }
     const QString& name() const { return m_name; }
     const QVariantMap& data() const { return m_data; }
-    bool isConnected() const { return m_connection != nullptr; }
+    bool isConnected() const;
 
     // Asks the server to change a property; the server confirms with success.
     void setValue(const QString& key, const QVariant& value);
