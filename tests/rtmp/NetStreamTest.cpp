@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "RtmpLoopback.h"
+#include "platform/rtmp/LocalConnection.h"
+#include "platform/rtmp/NetStream.h"
+
+using namespace rtmp;
+using namespace rtmp::test;
+
+TEST(NetStream, PublishedFramesReachThePlayer) {
+    Loopback loop;
+    StatusLog publisherLog;
+    StatusLog playerLog;
+    auto publisher = loop.connectClient(publisherLog);
+    auto player = loop.connectClient(playerLog);
+
+    FakeSource camera;
+    FakeSource microphone;
+    NetStream out(publisher.get());
+    StatusLog outLog;
+    outLog.watch(&out);
+    out.attachCamera(&camera);
+    out.attachAudio(&microphone);
+    out.publish(u"cam1"_qs);
+    ASSERT_TRUE(waitUntil([&] { return outLog.has(u"NetStream.Publish.Start"_qs); }));
+
+    NetStream in(player.get());
+    StatusLog inLog;
+    inLog.watch(&in);
+    QList<QPair<quint32, QByteArray>> video;
+    QList<QPair<quint32, QByteArray>> audio;
+    QObject::connect(&in, &NetStream::videoReceived, [&](quint32 ts, const QByteArray& payload) {
+        video.append({ts, payload});
+    });
+    QObject::connect(&in, &NetStream::audioReceived, [&](quint32 ts, const QByteArray& payload) {
+        audio.append({ts, payload});
+    });
+    in.receiveAudio(true);
+    in.play(u"cam1"_qs);
+    ASSERT_TRUE(waitUntil([&] { return inLog.has(u"NetStream.Play.Start"_qs); }));
+
+    const QByteArray keyFrame = QByteArray("\x17\x00", 2) + QByteArray(9000, 'k');
+    camera.emitFrame({MediaFrame::Kind::Video, 40, keyFrame});
+    microphone.emitFrame({MediaFrame::Kind::Audio, 41, QByteArray("\xb2\x01", 2)});
+    ASSERT_TRUE(waitUntil([&] { return !video.isEmpty() && !audio.isEmpty(); }));
+    EXPECT_EQ(video[0], qMakePair(quint32(40), keyFrame));
+    EXPECT_EQ(audio[0], qMakePair(quint32(41), QByteArray("\xb2\x01", 2)));
+
+    out.close();
+    EXPECT_TRUE(camera.sinks.isEmpty());
+    camera.emitFrame({MediaFrame::Kind::Video, 80, keyFrame});  // nowhere to go now
+}
+
+TEST(NetStream, ServerStatusCodesArePassedThrough) {
+    Loopback loop;
+    StatusLog log;
+    auto connection = loop.connectClient(log);
+    NetStream missing(connection.get());
+    StatusLog missingLog;
+    missingLog.watch(&missing);
+    missing.play(u"nobody"_qs);
+    ASSERT_TRUE(waitUntil([&] { return !missingLog.codes.isEmpty(); }));
+    EXPECT_EQ(missingLog.codes, QStringList{u"NetStream.Play.StreamNotFound"_qs});
+
+    NetStream first(connection.get());
+    NetStream second(connection.get());
+    StatusLog firstLog;
+    StatusLog secondLog;
+    firstLog.watch(&first);
+    secondLog.watch(&second);
+    first.publish(u"same"_qs);
+    ASSERT_TRUE(waitUntil([&] { return !firstLog.codes.isEmpty(); }));
+    second.publish(u"same"_qs);
+    ASSERT_TRUE(waitUntil([&] { return !secondLog.codes.isEmpty(); }));
+    EXPECT_EQ(secondLog.codes, QStringList{u"NetStream.Publish.BadName"_qs});
+    EXPECT_NE(first.streamId(), second.streamId());
+}
+
+TEST(NetStream, MalformedDataOnAStreamEndsTheConnection) {
+    Loopback loop;
+    StatusLog publisherLog;
+    auto publisher = loop.connectClient(publisherLog);
+    NetStream out(publisher.get());
+    out.publish(u"cam1"_qs);
+    StatusLog log;
+    ServerConnection* side = nullptr;
+    auto player = loop.connectClient(log, &side);
+    ASSERT_TRUE(side);
+    NetStream in(player.get());
+    StatusLog inLog;
+    inLog.watch(&in);
+    QStringList handlers;
+    QObject::connect(&in, &NetStream::dataReceived,
+                     [&](const QString& name, const QVariantList&) { handlers.append(name); });
+    in.play(u"cam1"_qs);
+    ASSERT_TRUE(waitUntil([&] { return inLog.has(u"NetStream.Play.Start"_qs); }));
+
+    // "onMetaData", null; then a string that claims more bytes than it has.
+    side->sendMessage(
+        Message{5, 18, 0, in.streamId(), QByteArray::fromHex("02000a6f6e4d6574614461746105")});
+    side->sendMessage(Message{5, 18, 0, in.streamId(), QByteArray::fromHex("0200ff")});
+    ASSERT_TRUE(waitUntil([&] { return log.codes.size() == 2; }));
+    EXPECT_EQ(handlers, QStringList{u"onMetaData"_qs});
+    EXPECT_EQ(log.codes[1], u"NetConnection.Connect.Failed"_qs);
+    EXPECT_FALSE(player->connected());
+}
+
+TEST(NetStream, StreamsWithoutAUsableConnectionDoNothing) {
+    FakeSource microphone;
+    {
+        NetConnection never;
+        NetStream early(&never);
+        early.attachAudio(&microphone);
+        early.publish(u"x"_qs);
+        early.play(u"y"_qs);
+        early.close();
+        EXPECT_TRUE(microphone.sinks.isEmpty());
+    }
+    Loopback loop;
+    StatusLog log;
+    auto connection = loop.connectClient(log);
+    connection->close();
+    NetStream late(connection.get());
+    late.publish(u"x"_qs);
+    microphone.emitFrame({MediaFrame::Kind::Audio, 1, "a"});
+    late.close();
+    late.close();
+    NetStream orphan(nullptr);
+    orphan.play(u"z"_qs);
+}
+
+TEST(LocalConnection, SucceedsAtOnceAndKeepsTheMicrophoneLive) {
+    LocalConnection local;
+    StatusLog log;
+    log.watch(&local);
+    local.connect();
+    EXPECT_TRUE(local.connected());
+    ASSERT_TRUE(waitUntil([&] { return !log.codes.isEmpty(); }));
+    EXPECT_EQ(log.codes, QStringList{u"NetConnection.Connect.Success"_qs});
+
+    FakeSource microphone;
+    auto stream = std::make_unique<NetStream>(&local);
+    stream->attachAudio(&microphone);
+    EXPECT_EQ(microphone.sinks.size(), 1);  // the level meter keeps reading it
+    stream->publish(u"nowhere"_qs);
+    microphone.emitFrame({MediaFrame::Kind::Audio, 1, "a"});
+    EXPECT_EQ(stream->streamId(), 0u);
+    stream.reset();
+    EXPECT_TRUE(microphone.sinks.isEmpty());
+}
