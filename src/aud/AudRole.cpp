@@ -1,6 +1,7 @@
 #include "aud/AudRole.h"
 
 #include "aud/model/Aud_ClientsProxy.h"
+#include "aud/model/Aud_DeviceProxy.h"
 #include "aud/model/Aud_FunctionalActivityProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
@@ -46,5 +47,6 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
         seededRecord(params.value("pub_hash"), chatMode, AppConst::MEMBER_TYPE_PUBLISHER, false));
     core.registerProxy(clients);
 
+    core.registerProxy(std::make_shared<Aud_DeviceProxy>());
     core.registerProxy(std::make_shared<Aud_FunctionalActivityProxy>());
 }

@@ -2,6 +2,7 @@
 
 #include "mvc/Facade.h"
 #include "pub/model/Pub_ClientsProxy.h"
+#include "pub/model/Pub_DeviceProxy.h"
 #include "pub/model/Pub_FunctionalActivityProxy.h"
 #include "pub/model/Pub_SystemParamProxy.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
@@ -32,5 +33,6 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     clients->vo.list.push_back(me);
     core.registerProxy(clients);
 
+    core.registerProxy(std::make_shared<Pub_DeviceProxy>());
     core.registerProxy(std::make_shared<Pub_FunctionalActivityProxy>());
 }
