@@ -31,13 +31,17 @@ void RoomDevicePermissionProxy::setCamPermissionFunc(Callback callback) {
     store(camera_, std::move(callback));
 }
 
-void RoomDevicePermissionProxy::requestCamPermission() { request(camera_); }
+void RoomDevicePermissionProxy::requestCamPermission() {
+    request(camera_);
+}
 
 void RoomDevicePermissionProxy::setMicPermissionFunc(Callback callback) {
     store(microphone_, std::move(callback));
 }
 
-void RoomDevicePermissionProxy::requestMicPermission() { request(microphone_); }
+void RoomDevicePermissionProxy::requestMicPermission() {
+    request(microphone_);
+}
 
 void RoomDevicePermissionProxy::dealloc() {
     for (Asking* asking : {&camera_, &microphone_}) {

@@ -33,7 +33,9 @@ public:
     }
 
     // Later changes of the platform's lists are not seen.
-    QStringList camNames() { return keptList(vo.camNames, [] { return backend().cameraNames(); }); }
+    QStringList camNames() {
+        return keptList(vo.camNames, [] { return backend().cameraNames(); });
+    }
     QStringList micNames() {
         return keptList(vo.micNames, [] { return backend().microphoneNames(); });
     }
@@ -79,7 +81,9 @@ public:
         vo.mic = backend().microphone(index);
     }
 
-    void dealloc() { deallocProxy(*this, [this] { vo = VO(); }); }
+    void dealloc() {
+        deallocProxy(*this, [this] { vo = VO(); });
+    }
 
 protected:
     static media::MediaBackend& backend() { return media::MediaBackend::instance(); }
