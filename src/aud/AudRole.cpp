@@ -1,6 +1,7 @@
 #include "aud/AudRole.h"
 
 #include "aud/model/Aud_ClientsProxy.h"
+#include "aud/model/Aud_DeviceProxy.h"
 #include "aud/model/Aud_FunctionalActivityProxy.h"
 #include "aud/model/Aud_NgWordProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
@@ -47,6 +48,7 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
         seededRecord(params.value("pub_hash"), chatMode, AppConst::MEMBER_TYPE_PUBLISHER, false));
     core.registerProxy(clients);
 
+    core.registerProxy(std::make_shared<Aud_DeviceProxy>());
     core.registerProxy(std::make_shared<Aud_FunctionalActivityProxy>());
     core.registerProxy(std::make_shared<Aud_NgWordProxy>());
 }

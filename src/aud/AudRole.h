@@ -12,6 +12,8 @@ class Facade;
 class Aud_ViewNavigatorMediator;
 class Aud_DialogNavigatorMediator;
 class Aud_ChatView;
+class Aud_ClientsProxy;
+class Aud_DeviceProxy;
 
 // What the room behaviour shared by both roles needs to know of the audience role.
 struct AudRole {
@@ -19,6 +21,13 @@ struct AudRole {
     using ViewNavigatorMediator = Aud_ViewNavigatorMediator;
     using DialogNavigatorMediator = Aud_DialogNavigatorMediator;
     using ChatView = Aud_ChatView;
+    using ClientsProxy = Aud_ClientsProxy;
+    using DeviceProxy = Aud_DeviceProxy;
+
+    // The viewer's list holds only the records seeded at start-up.
+    static constexpr bool ADDS_UNLISTED_CLIENTS = false;
+    // The own chat state the plain chat-info answer carries.
+    static inline const QString CHAT_INFO_STATE_KEY = QStringLiteral("chat_mode");
 
     // What a new run releases of the previous one, in this order.
     static QStringList releaseOrder();

@@ -1,7 +1,10 @@
 #include "aud/Aud_ApplicationFacade.h"
 
 #include "aud/constant/Aud_AppConst.h"
+#include "aud/controller/Aud_GetChatInfoCommand.h"
 #include "aud/controller/Aud_StartUpCommand.h"
+#include "aud/controller/Aud_UpdateClientCommand.h"
+#include "aud/controller/Aud_UpdateMyClientCommand.h"
 #include "aud/view/component/Aud_ChatView.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "aud/view/mediator/Aud_ViewNavigatorMediator.h"
@@ -16,4 +19,9 @@ Aud_ApplicationFacade* Aud_ApplicationFacade::getInstance() {
 void Aud_ApplicationFacade::initializeFacade() {
     using C = Aud_AppConst;
     MVC_REGISTER_COMMAND(C::START_UP, Aud_StartUpCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_UPDATE_MY_CLIENT, Aud_UpdateMyClientCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_UPDATE_CLIENT, Aud_UpdateClientCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_CHAT_INFO, Aud_GetChatInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_CHAT_INFO_CAMERA_SETTING, Aud_GetChatInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_CHAT_INFO_ORIENTATION, Aud_GetChatInfoCommand);
 }

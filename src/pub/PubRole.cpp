@@ -2,6 +2,7 @@
 
 #include "mvc/Facade.h"
 #include "pub/model/Pub_ClientsProxy.h"
+#include "pub/model/Pub_DeviceProxy.h"
 #include "pub/model/Pub_FunctionalActivityProxy.h"
 #include "pub/model/Pub_LocalSoProxy.h"
 #include "pub/model/Pub_NgWordProxy.h"
@@ -34,6 +35,7 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     clients->vo.list.push_back(me);
     core.registerProxy(clients);
 
+    core.registerProxy(std::make_shared<Pub_DeviceProxy>());
     core.registerProxy(std::make_shared<Pub_FunctionalActivityProxy>());
     core.registerProxy(std::make_shared<Pub_NgWordProxy>());
     core.registerProxy(std::make_shared<Pub_LocalSoProxy>());

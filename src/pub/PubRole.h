@@ -12,6 +12,8 @@ class Facade;
 class Pub_ViewNavigatorMediator;
 class Pub_DialogNavigatorMediator;
 class Pub_ChatView;
+class Pub_ClientsProxy;
+class Pub_DeviceProxy;
 
 // What the room behaviour shared by both roles needs to know of the publisher role.
 struct PubRole {
@@ -19,6 +21,13 @@ struct PubRole {
     using ViewNavigatorMediator = Pub_ViewNavigatorMediator;
     using DialogNavigatorMediator = Pub_DialogNavigatorMediator;
     using ChatView = Pub_ChatView;
+    using ClientsProxy = Pub_ClientsProxy;
+    using DeviceProxy = Pub_DeviceProxy;
+
+    // A record update for a member not yet listed appends that member.
+    static constexpr bool ADDS_UNLISTED_CLIENTS = true;
+    // The own chat state the plain chat-info answer carries.
+    static inline const QString CHAT_INFO_STATE_KEY = QStringLiteral("stat");
 
     // What a new run releases of the previous one, in this order.
     static QStringList releaseOrder();

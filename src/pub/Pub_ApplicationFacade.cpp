@@ -1,7 +1,12 @@
 #include "pub/Pub_ApplicationFacade.h"
 
 #include "pub/constant/Pub_AppConst.h"
+#include "pub/controller/Pub_GetAudienceInfoCommand.h"
+#include "pub/controller/Pub_GetChatInfoCommand.h"
+#include "pub/controller/Pub_GetPublisherInfoCommand.h"
 #include "pub/controller/Pub_StartUpCommand.h"
+#include "pub/controller/Pub_UpdateClientCommand.h"
+#include "pub/controller/Pub_UpdateMyClientCommand.h"
 #include "pub/view/component/Pub_ChatView.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "pub/view/mediator/Pub_ViewNavigatorMediator.h"
@@ -16,4 +21,10 @@ Pub_ApplicationFacade* Pub_ApplicationFacade::getInstance() {
 void Pub_ApplicationFacade::initializeFacade() {
     using C = Pub_AppConst;
     MVC_REGISTER_COMMAND(C::START_UP, Pub_StartUpCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_UPDATE_MY_CLIENT, Pub_UpdateMyClientCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_UPDATE_CLIENT, Pub_UpdateClientCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_CHAT_INFO, Pub_GetChatInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_CHAT_INFO_ORIENTATION, Pub_GetChatInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_AUDIENCE_INFO, Pub_GetAudienceInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_PUBLISHER_INFO, Pub_GetPublisherInfoCommand);
 }

@@ -1,0 +1,5 @@
+#include "AnswerRecorder.h"
+
+void AnswerRecorder::handleNotification(const mvc::Notification& notification) {
+    answers_.push_back({notification.getName(), notification.getBody()});
+}
