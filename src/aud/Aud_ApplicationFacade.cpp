@@ -1,6 +1,13 @@
 #include "aud/Aud_ApplicationFacade.h"
 
 #include "aud/constant/Aud_AppConst.h"
+#include "aud/controller/Aud_CheckAppVersionCommand.h"
+#include "aud/controller/Aud_ExitCommand.h"
+#include "aud/controller/Aud_ExitToTopCommand.h"
+#include "aud/controller/Aud_GetAppInfoCommand.h"
+#include "aud/controller/Aud_GetConnectInfoCommand.h"
+#include "aud/controller/Aud_GetPublisherProfileCommand.h"
+#include "aud/controller/Aud_ShowStoreCommand.h"
 #include "aud/controller/Aud_StartUpCommand.h"
 #include "aud/view/component/Aud_ChatView.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
@@ -16,4 +23,11 @@ Aud_ApplicationFacade* Aud_ApplicationFacade::getInstance() {
 void Aud_ApplicationFacade::initializeFacade() {
     using C = Aud_AppConst;
     MVC_REGISTER_COMMAND(C::START_UP, Aud_StartUpCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_APP_INFO, Aud_GetAppInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_CHECK_APP_VERSION, Aud_CheckAppVersionCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_CONNECT_INFO, Aud_GetConnectInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_PUBLISHER_PROFILE, Aud_GetPublisherProfileCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_SHOW_STORE, Aud_ShowStoreCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_EXIT, Aud_ExitCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_EXIT_TO_TOP, Aud_ExitToTopCommand);
 }

@@ -3,6 +3,7 @@
 #include "mvc/Facade.h"
 #include "pub/model/Pub_ClientsProxy.h"
 #include "pub/model/Pub_FunctionalActivityProxy.h"
+#include "pub/model/Pub_HttpProxy.h"
 #include "pub/model/Pub_SystemParamProxy.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "room/model/vo/RecordFields.h"
@@ -32,5 +33,13 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     clients->vo.list.push_back(me);
     core.registerProxy(clients);
 
+    core.registerProxy(std::make_shared<Pub_HttpProxy>());
     core.registerProxy(std::make_shared<Pub_FunctionalActivityProxy>());
+}
+
+std::optional<QVariantMap> PubRole::connectInfoRequest(const Pub_ClientsProxy& clients) {
+    auto me = clients.getMyClient();
+    if (!me) return std::nullopt;
+    return QVariantMap{{QStringLiteral("hash"), me->hash},
+                       {QStringLiteral("meet_flg"), me->meetFlg}};
 }

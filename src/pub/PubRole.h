@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 #include "pub/constant/Pub_AppConst.h"
 
@@ -12,6 +13,9 @@ class Facade;
 class Pub_ViewNavigatorMediator;
 class Pub_DialogNavigatorMediator;
 class Pub_ChatView;
+class Pub_ClientsProxy;
+class Pub_SystemParamProxy;
+class Pub_HttpProxy;
 
 // What the room behaviour shared by both roles needs to know of the publisher role.
 struct PubRole {
@@ -19,9 +23,14 @@ struct PubRole {
     using ViewNavigatorMediator = Pub_ViewNavigatorMediator;
     using DialogNavigatorMediator = Pub_DialogNavigatorMediator;
     using ChatView = Pub_ChatView;
+    using ClientsProxy = Pub_ClientsProxy;
+    using SystemParamProxy = Pub_SystemParamProxy;
+    using HttpProxy = Pub_HttpProxy;
 
     // What a new run releases of the previous one, in this order.
     static QStringList releaseOrder();
     // The run's model, made anew from the launch record.
     static void registerRunProxies(mvc::Facade& core, const QVariantMap& params);
+    // The connect-info request: the own hash and meet flag; none without an own record.
+    static std::optional<QVariantMap> connectInfoRequest(const Pub_ClientsProxy& clients);
 };

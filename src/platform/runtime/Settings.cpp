@@ -16,6 +16,7 @@ struct Default {
 constexpr std::array kDefaults{
     Default{"PELIVO_DPI", "320"},
     Default{"PELIVO_INSTANCE", "pelivo-{user}"},
+    Default{"PELIVO_VERSION", PELIVO_VERSION},
 };
 
 QString defaultOf(const QString& name) {
