@@ -70,7 +70,10 @@ QVariantMap WebInfoTest::launchRecord(RoomRole role) {
 
 room::RoomApplicationFacade* WebInfoTest::launch(RoomRole role, const QVariantMap& overrides) {
     QVariantMap record = launchRecord(role);
-    record.insert(overrides);
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it) {
+        it.value().isValid() ? void(record.insert(it.key(), it.value()))
+                             : void(record.remove(it.key()));
+    }
     if (role == RoomRole::Publisher) {
         core_ = Pub_ApplicationFacade::getInstance();
         recorder_ = std::make_shared<NotificationRecorder>(

@@ -14,6 +14,10 @@
 
 enum class RoomRole { Publisher, Audience };
 
+inline void PrintTo(RoomRole role, std::ostream* os) {
+    *os << (role == RoomRole::Publisher ? "publisher" : "audience");
+}
+
 // A room core launched against the devserver over loopback, with its model_ and controller_
 // notifications recorded. Service hosts are set to the loopback address; both that and the
 // version setting are put back after each test.
@@ -26,7 +30,8 @@ protected:
 
     // The launch record a role's page would send, its site root the devserver's.
     static QVariantMap launchRecord(RoomRole role);
-    // Starts a run of the role with the record (or launchRecord(role) with overrides on top).
+    // Starts a run of the role with launchRecord(role), each override replacing its key or,
+    // when invalid, leaving the key out.
     room::RoomApplicationFacade* launch(RoomRole role, const QVariantMap& overrides = {});
 
     void setEnvironment(const char* name, const QByteArray& value);

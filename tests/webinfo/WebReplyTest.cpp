@@ -198,6 +198,13 @@ quint16 closedPort() {
     return probe.serverPort();
 }
 
+void PrintTo(const Endpoint& e, std::ostream* os) {
+    *os << e.label;
+}
+void PrintTo(const Reply& r, std::ostream* os) {
+    *os << r.label;
+}
+
 class WebReplyTest : public WebInfoTest,
                      public ::testing::WithParamInterface<std::tuple<Endpoint, Reply>> {
 protected:
