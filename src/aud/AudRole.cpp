@@ -4,6 +4,7 @@
 #include "aud/model/Aud_DeviceProxy.h"
 #include "aud/model/Aud_FunctionalActivityProxy.h"
 #include "aud/model/Aud_NgWordProxy.h"
+#include "aud/model/Aud_HttpProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "mvc/Facade.h"
@@ -48,7 +49,18 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
         seededRecord(params.value("pub_hash"), chatMode, AppConst::MEMBER_TYPE_PUBLISHER, false));
     core.registerProxy(clients);
 
+    core.registerProxy(std::make_shared<Aud_HttpProxy>());
     core.registerProxy(std::make_shared<Aud_DeviceProxy>());
     core.registerProxy(std::make_shared<Aud_FunctionalActivityProxy>());
     core.registerProxy(std::make_shared<Aud_NgWordProxy>());
+}
+
+std::optional<QVariantMap> AudRole::connectInfoRequest(const Aud_ClientsProxy& clients) {
+    auto me = clients.getMyClient();
+    auto performer =
+        clients.getClient(QStringLiteral("memberType"), AppConst::MEMBER_TYPE_PUBLISHER);
+    if (!me || !performer) return std::nullopt;
+    return QVariantMap{{QStringLiteral("aud_hash"), me->hash},
+                       {QStringLiteral("chat_mode"), me->chatMode},
+                       {QStringLiteral("pub_hash"), performer->hash}};
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 #include "aud/constant/Aud_AppConst.h"
 
@@ -14,6 +15,8 @@ class Aud_DialogNavigatorMediator;
 class Aud_ChatView;
 class Aud_ClientsProxy;
 class Aud_DeviceProxy;
+class Aud_SystemParamProxy;
+class Aud_HttpProxy;
 
 // What the room behaviour shared by both roles needs to know of the audience role.
 struct AudRole {
@@ -28,9 +31,14 @@ struct AudRole {
     static constexpr bool ADDS_UNLISTED_CLIENTS = false;
     // The own chat state the plain chat-info answer carries.
     static inline const QString CHAT_INFO_STATE_KEY = QStringLiteral("chat_mode");
+    using SystemParamProxy = Aud_SystemParamProxy;
+    using HttpProxy = Aud_HttpProxy;
 
     // What a new run releases of the previous one, in this order.
     static QStringList releaseOrder();
     // The run's model, made anew from the launch record.
     static void registerRunProxies(mvc::Facade& core, const QVariantMap& params);
+    // The connect-info request: own hash, own chat mode and the performer's hash; none when
+    // either record is missing.
+    static std::optional<QVariantMap> connectInfoRequest(const Aud_ClientsProxy& clients);
 };

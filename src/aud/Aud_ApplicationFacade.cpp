@@ -2,6 +2,13 @@
 
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/controller/Aud_GetChatInfoCommand.h"
+#include "aud/controller/Aud_CheckAppVersionCommand.h"
+#include "aud/controller/Aud_ExitCommand.h"
+#include "aud/controller/Aud_ExitToTopCommand.h"
+#include "aud/controller/Aud_GetAppInfoCommand.h"
+#include "aud/controller/Aud_GetConnectInfoCommand.h"
+#include "aud/controller/Aud_GetPublisherProfileCommand.h"
+#include "aud/controller/Aud_ShowStoreCommand.h"
 #include "aud/controller/Aud_StartUpCommand.h"
 #include "aud/controller/Aud_UpdateClientCommand.h"
 #include "aud/controller/Aud_UpdateMyClientCommand.h"
@@ -24,4 +31,11 @@ void Aud_ApplicationFacade::initializeFacade() {
     MVC_REGISTER_COMMAND(C::VIEW_GET_CHAT_INFO, Aud_GetChatInfoCommand);
     MVC_REGISTER_COMMAND(C::VIEW_GET_CHAT_INFO_CAMERA_SETTING, Aud_GetChatInfoCommand);
     MVC_REGISTER_COMMAND(C::VIEW_GET_CHAT_INFO_ORIENTATION, Aud_GetChatInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_APP_INFO, Aud_GetAppInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_CHECK_APP_VERSION, Aud_CheckAppVersionCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_CONNECT_INFO, Aud_GetConnectInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_PUBLISHER_PROFILE, Aud_GetPublisherProfileCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_SHOW_STORE, Aud_ShowStoreCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_EXIT, Aud_ExitCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_EXIT_TO_TOP, Aud_ExitToTopCommand);
 }

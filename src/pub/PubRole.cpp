@@ -6,6 +6,7 @@
 #include "pub/model/Pub_FunctionalActivityProxy.h"
 #include "pub/model/Pub_LocalSoProxy.h"
 #include "pub/model/Pub_NgWordProxy.h"
+#include "pub/model/Pub_HttpProxy.h"
 #include "pub/model/Pub_SystemParamProxy.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "room/model/vo/RecordFields.h"
@@ -35,8 +36,16 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     clients->vo.list.push_back(me);
     core.registerProxy(clients);
 
+    core.registerProxy(std::make_shared<Pub_HttpProxy>());
     core.registerProxy(std::make_shared<Pub_DeviceProxy>());
     core.registerProxy(std::make_shared<Pub_FunctionalActivityProxy>());
     core.registerProxy(std::make_shared<Pub_NgWordProxy>());
     core.registerProxy(std::make_shared<Pub_LocalSoProxy>());
+}
+
+std::optional<QVariantMap> PubRole::connectInfoRequest(const Pub_ClientsProxy& clients) {
+    auto me = clients.getMyClient();
+    if (!me) return std::nullopt;
+    return QVariantMap{{QStringLiteral("hash"), me->hash},
+                       {QStringLiteral("meet_flg"), me->meetFlg}};
 }

@@ -7,6 +7,15 @@
 #include "pub/controller/Pub_StartUpCommand.h"
 #include "pub/controller/Pub_UpdateClientCommand.h"
 #include "pub/controller/Pub_UpdateMyClientCommand.h"
+#include "pub/controller/Pub_CheckAppVersionCommand.h"
+#include "pub/controller/Pub_ExitCommand.h"
+#include "pub/controller/Pub_GetAudienceProfileCommand.h"
+#include "pub/controller/Pub_GetConnectInfoCommand.h"
+#include "pub/controller/Pub_GetPrepareInfoCommand.h"
+#include "pub/controller/Pub_GetWaitInfoCommand.h"
+#include "pub/controller/Pub_ShowStoreCommand.h"
+#include "pub/controller/Pub_StartUpCommand.h"
+#include "pub/controller/Pub_UpdateSystemParamCommand.h"
 #include "pub/view/component/Pub_ChatView.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "pub/view/mediator/Pub_ViewNavigatorMediator.h"
@@ -27,4 +36,12 @@ void Pub_ApplicationFacade::initializeFacade() {
     MVC_REGISTER_COMMAND(C::VIEW_GET_CHAT_INFO_ORIENTATION, Pub_GetChatInfoCommand);
     MVC_REGISTER_COMMAND(C::VIEW_GET_AUDIENCE_INFO, Pub_GetAudienceInfoCommand);
     MVC_REGISTER_COMMAND(C::VIEW_GET_PUBLISHER_INFO, Pub_GetPublisherInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_PREPARE_INFO, Pub_GetPrepareInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_CHECK_APP_VERSION, Pub_CheckAppVersionCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_WAIT_INFO, Pub_GetWaitInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_UPDATE_WAIT_PARAM, Pub_UpdateSystemParamCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_CONNECT_INFO, Pub_GetConnectInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_AUDIENCE_PROFILE, Pub_GetAudienceProfileCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_SHOW_STORE, Pub_ShowStoreCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_EXIT, Pub_ExitCommand);
 }

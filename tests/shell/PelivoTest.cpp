@@ -103,8 +103,13 @@ TEST_F(PelivoTest, LaunchScreenRendersForAPersonToLookAt) {
     Pelivo pelivo(runtime, clock);
     gateway(pelivo.navigator());
     pelivo.show();
-    QTest::qWait(10);
-    const QImage screen = pelivo.grab().toImage();
+    // The splash gives way once the launch view has announced itself; under load that takes
+    // a few event-loop turns.
+    QImage screen = pelivo.grab().toImage();
+    for (int i = 0; i < 200 && screen.pixelColor(180, 290) == screen.pixelColor(5, 5); ++i) {
+        QTest::qWait(10);
+        screen = pelivo.grab().toImage();
+    }
     ASSERT_EQ(screen.size(), QSize(360, 640));
     EXPECT_NE(screen.pixelColor(180, 290), screen.pixelColor(5, 5)) << "the logo is drawn";
     const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");

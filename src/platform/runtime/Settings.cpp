@@ -18,6 +18,7 @@ constexpr std::array kDefaults{
     Default{"PELIVO_INSTANCE", "pelivo-{user}"},
     Default{"PELIVO_SERVICE_HOSTS", "pelivo.jp,www.pelivo.jp"},
     Default{"PELIVO_MEDIA", ""},
+    Default{"PELIVO_VERSION", PELIVO_VERSION},
 };
 
 QString defaultOf(const QString& name) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "pub/PubRole.h"
+#include "room/controller/ExitCommand.h"
+
+using Pub_ExitCommand = room::ExitCommand<PubRole>;

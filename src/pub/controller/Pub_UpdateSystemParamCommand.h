@@ -1,0 +1,9 @@
+#pragma once
+
+#include "pub/PubRole.h"
+#include "pub/model/Pub_ClientsProxy.h"
+#include "pub/model/Pub_HttpProxy.h"
+#include "pub/model/Pub_SystemParamProxy.h"
+#include "room/controller/UpdateSystemParamCommand.h"
+
+using Pub_UpdateSystemParamCommand = room::UpdateSystemParamCommand<PubRole>;
