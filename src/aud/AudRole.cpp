@@ -3,6 +3,8 @@
 #include "aud/model/Aud_ClientsProxy.h"
 #include "aud/model/Aud_FunctionalActivityProxy.h"
 #include "aud/model/Aud_NgWordProxy.h"
+#include "aud/model/Aud_RtmpProxy.h"
+#include "aud/model/Aud_SoProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "mvc/Facade.h"
@@ -46,6 +48,9 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     clients->vo.list.push_back(
         seededRecord(params.value("pub_hash"), chatMode, AppConst::MEMBER_TYPE_PUBLISHER, false));
     core.registerProxy(clients);
+
+    core.registerProxy(std::make_shared<Aud_SoProxy>());
+    core.registerProxy(std::make_shared<Aud_RtmpProxy>());
 
     core.registerProxy(std::make_shared<Aud_FunctionalActivityProxy>());
     core.registerProxy(std::make_shared<Aud_NgWordProxy>());

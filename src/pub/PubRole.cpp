@@ -5,6 +5,8 @@
 #include "pub/model/Pub_FunctionalActivityProxy.h"
 #include "pub/model/Pub_LocalSoProxy.h"
 #include "pub/model/Pub_NgWordProxy.h"
+#include "pub/model/Pub_RtmpProxy.h"
+#include "pub/model/Pub_SoProxy.h"
 #include "pub/model/Pub_SystemParamProxy.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "room/model/vo/RecordFields.h"
@@ -33,6 +35,9 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     auto clients = std::make_shared<Pub_ClientsProxy>();
     clients->vo.list.push_back(me);
     core.registerProxy(clients);
+
+    core.registerProxy(std::make_shared<Pub_SoProxy>());
+    core.registerProxy(std::make_shared<Pub_RtmpProxy>());
 
     core.registerProxy(std::make_shared<Pub_FunctionalActivityProxy>());
     core.registerProxy(std::make_shared<Pub_NgWordProxy>());
