@@ -117,6 +117,11 @@ WebService::WebService(Config config, QObject* parent)
     endpoints_.insert(kPub + "xml/setting.xml", {true, {}, settingsDocument()});
     endpoints_.insert(kAud + "xml/setting.xml", {true, {}, settingsDocument()});
     endpoints_.insert(kConnectInfoPath, {true, {}, connectInfoDocument()});
+    // The default tokens are valid from the start, so the room half admits them even before
+    // any connect info was asked for.
+    for (const QString& path : {kPub + php + "get_connect_info.php", kAud + php + "get_connect_info.php"}) {
+        grantRoomToken(path, HttpRequest{}, Script{});
+    }
 }
 
 QByteArray WebService::settingsDocument() {
@@ -164,8 +169,30 @@ bool WebService::handle(HttpConnection* connection, const HttpRequest& request) 
     const auto endpoint = endpoints_.constFind(request.path);
     if (endpoint == endpoints_.constEnd()) return false;
     record(request);
-    answer(connection, *endpoint, scripts_.value(request.path));
+    const Script script = scripts_.value(request.path);
+    grantRoomToken(request.path, request, script);
+    answer(connection, *endpoint, script);
     return true;
+}
+
+// A connect-info reply that carries a token makes the token valid for the room half, for the
+// room and member the reply names.
+void WebService::grantRoomToken(const QString& path, const HttpRequest& request,
+                                const Script& script) {
+    const bool publisher = path == kPub + QStringLiteral("php/get_connect_info.php");
+    const bool audience = path == kAud + QStringLiteral("php/get_connect_info.php");
+    if (!config_.tokens || !(publisher || audience) || !script.body.isNull()) return;
+    static const QStringList answering = {"success", "slow"};
+    if (!answering.contains(script.mode)) return;
+    const QVariantMap reply = replyFields(endpoints_.value(path), script);
+    QVariantMap asked = decodeForm(request.query);
+    asked.insert(decodeForm(request.body));
+    RoomTokenTable::Entry entry;
+    entry.memberType = publisher ? 1 : 2;
+    entry.roomHash = reply.value("room_hash").toString();
+    entry.roomUserHash = reply.value("room_user_hash").toString();
+    entry.hash = asked.value(publisher ? "hash" : "aud_hash").toString();
+    config_.tokens->grant(reply.value("token").toString(), entry);
 }
 
 void WebService::record(const HttpRequest& request) {
@@ -248,6 +275,10 @@ void WebService::answer(HttpConnection* connection, const Endpoint& endpoint,
 QByteArray WebService::replyBody(const Endpoint& endpoint, const Script& script) const {
     if (!script.body.isNull()) return script.body;
     if (endpoint.xml) return endpoint.document;
+    return encodeForm(replyFields(endpoint, script));
+}
+
+QVariantMap WebService::replyFields(const Endpoint& endpoint, const Script& script) const {
     QVariantMap fields = endpoint.fields;
     if (script.mode == QLatin1String("failed")) {
         fields.insert("result", "0");
@@ -264,5 +295,5 @@ QByteArray WebService::replyBody(const Endpoint& endpoint, const Script& script)
             fields.insert(it.key(), it.value());
         }
     }
-    return encodeForm(fields);
+    return fields;
 }

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include "HttpRequest.h"
+#include "RoomTokenTable.h"
 
 class HttpConnection;
 
@@ -22,6 +23,7 @@ public:
         QString roomAddress = QStringLiteral("127.0.0.1:1935");  // host:port of the room server
         QString callServerUrl = QStringLiteral("rtmp://127.0.0.1:1935/call");
         QString version = QStringLiteral(PELIVO_VERSION);  // what the version gate accepts
+        RoomTokenTable* tokens = nullptr;  // where handed-out room tokens are granted
     };
 
     static inline const QString kConnectInfoPath = QStringLiteral("/apps/xml/connect_info.xml");
@@ -47,6 +49,8 @@ private:
     void handleControl(HttpConnection* connection, const HttpRequest& request);
     void answer(HttpConnection* connection, const Endpoint& endpoint, const Script& script);
     QByteArray replyBody(const Endpoint& endpoint, const Script& script) const;
+    QVariantMap replyFields(const Endpoint& endpoint, const Script& script) const;
+    void grantRoomToken(const QString& path, const HttpRequest& request, const Script& script);
     void record(const HttpRequest& request);
     static QByteArray settingsDocument();
     QByteArray connectInfoDocument() const;

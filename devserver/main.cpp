@@ -5,6 +5,8 @@
 
 #include "HttpConnection.h"
 #include "HttpServer.h"
+#include "RoomService.h"
+#include "RoomTokenTable.h"
 #include "WebService.h"
 
 // Composes the stand-in services on loopback. Each service answers what it knows; the web
@@ -20,15 +22,20 @@ int main(int argc, char** argv) {
                                      QStringLiteral("HTTP port on 127.0.0.1 (0: pick a free one)."),
                                      QStringLiteral("port"), QStringLiteral("8080"));
     const QCommandLineOption portFile(QStringLiteral("port-file"),
-                                      QStringLiteral("Write the HTTP port chosen to this file."),
+                                      QStringLiteral("Write the HTTP port, then the room port, one per line, to this file."),
                                       QStringLiteral("path"));
+    const QCommandLineOption roomPort(
+        QStringLiteral("room-port"),
+        QStringLiteral("Room server (RTMP) port on 127.0.0.1 (0: pick a free one)."),
+        QStringLiteral("port"), QStringLiteral("1935"));
     const QCommandLineOption roomAddress(
         QStringLiteral("room-address"),
-        QStringLiteral("host:port of the room server handed out by the connect info."),
-        QStringLiteral("address"), QStringLiteral("127.0.0.1:1935"));
+        QStringLiteral("host:port of the room server handed out by the connect info "
+                       "(default: 127.0.0.1 and the room port listened on)."),
+        QStringLiteral("address"));
     const QCommandLineOption demo(QStringLiteral("demo"),
                                   QStringLiteral("Serve the default replies and list them."));
-    parser.addOptions({webPort, portFile, roomAddress, demo});
+    parser.addOptions({webPort, portFile, roomPort, roomAddress, demo});
     parser.process(app);
 
     bool ok = false;
@@ -37,12 +44,28 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "invalid --web-port\n";
         return 2;
     }
+    const uint roomPortWanted = parser.value(roomPort).toUInt(&ok);
+    if (!ok || roomPortWanted > 65535) {
+        QTextStream(stderr) << "invalid --room-port\n";
+        return 2;
+    }
 
+    RoomTokenTable tokens;
+    RoomService room(tokens);
+    if (!room.listen(static_cast<quint16>(roomPortWanted))) {
+        QTextStream(stderr) << room.errorString() << '\n';
+        return 1;
+    }
     WebService::Config config;
-    config.roomAddress = parser.value(roomAddress);
+    config.roomAddress = parser.isSet(roomAddress)
+                             ? parser.value(roomAddress)
+                             : QStringLiteral("127.0.0.1:%1").arg(room.port());
     config.callServerUrl = QStringLiteral("rtmp://%1/call").arg(config.roomAddress);
+    config.tokens = &tokens;
     WebService web(config);
-    HttpServer server([&web](HttpConnection* connection, const HttpRequest& request) {
+    HttpServer server([&web, &room](HttpConnection* connection, const HttpRequest& request) {
+        if (request.path == QLatin1String("/_control/reset")) room.reset();
+        if (room.handleControl(connection, request)) return;
         if (!web.handle(connection, request)) {
             connection->respond(404, "text/plain", "not found\n");
         }
@@ -56,7 +79,8 @@ int main(int argc, char** argv) {
         // Written whole under a temporary name first, so a reader never sees half a number.
         const QString path = parser.value(portFile);
         QFile file(path + QStringLiteral(".tmp"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(listening)) < 0 ||
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(listening) + '\n' +
+                                                     QByteArray::number(room.port()) + '\n') < 0 ||
             !file.flush()) {
             QTextStream(stderr) << "cannot write the port file\n";
             return 1;
@@ -68,7 +92,9 @@ int main(int argc, char** argv) {
     if (parser.isSet(demo)) {
         QTextStream(stdout) << "pelivo-devserver: web on http://127.0.0.1:" << listening
                             << " (room endpoints under /sp/, connect info at "
-                            << WebService::kConnectInfoPath << ", control under /_control/)\n";
+                            << WebService::kConnectInfoPath << ", control under /_control/)\n"
+                            << "pelivo-devserver: room server on rtmp://" << config.roomAddress << '/'
+                            << RoomService::kAppName << "/<room_hash>\n";
     }
     return app.exec();
 }

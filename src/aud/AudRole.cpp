@@ -5,6 +5,8 @@
 #include "aud/model/Aud_FunctionalActivityProxy.h"
 #include "aud/model/Aud_NgWordProxy.h"
 #include "aud/model/Aud_HttpProxy.h"
+#include "aud/model/Aud_RtmpProxy.h"
+#include "aud/model/Aud_SoProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "mvc/Facade.h"
@@ -49,6 +51,8 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
         seededRecord(params.value("pub_hash"), chatMode, AppConst::MEMBER_TYPE_PUBLISHER, false));
     core.registerProxy(clients);
 
+    core.registerProxy(std::make_shared<Aud_SoProxy>());
+    core.registerProxy(std::make_shared<Aud_RtmpProxy>());
     core.registerProxy(std::make_shared<Aud_HttpProxy>());
     core.registerProxy(std::make_shared<Aud_DeviceProxy>());
     core.registerProxy(std::make_shared<Aud_FunctionalActivityProxy>());

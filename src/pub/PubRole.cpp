@@ -7,6 +7,8 @@
 #include "pub/model/Pub_LocalSoProxy.h"
 #include "pub/model/Pub_NgWordProxy.h"
 #include "pub/model/Pub_HttpProxy.h"
+#include "pub/model/Pub_RtmpProxy.h"
+#include "pub/model/Pub_SoProxy.h"
 #include "pub/model/Pub_SystemParamProxy.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "room/model/vo/RecordFields.h"
@@ -36,6 +38,8 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     clients->vo.list.push_back(me);
     core.registerProxy(clients);
 
+    core.registerProxy(std::make_shared<Pub_SoProxy>());
+    core.registerProxy(std::make_shared<Pub_RtmpProxy>());
     core.registerProxy(std::make_shared<Pub_HttpProxy>());
     core.registerProxy(std::make_shared<Pub_DeviceProxy>());
     core.registerProxy(std::make_shared<Pub_FunctionalActivityProxy>());

@@ -23,19 +23,28 @@ bool DevserverProcess::start(const QStringList& extraArguments) {
     QFile::remove(portFile);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.start(QStringLiteral(PELIVO_DEVSERVER),
-                   QStringList{QStringLiteral("--web-port"), QStringLiteral("0"),
-                               QStringLiteral("--port-file"), portFile} +
-                       extraArguments);
+    QStringList arguments{QStringLiteral("--web-port"), QStringLiteral("0"),
+                          QStringLiteral("--port-file"), portFile};
+    // A free room port unless the test chose one, so that suites may run side by side.
+    if (!extraArguments.contains(QStringLiteral("--room-port"))) {
+        arguments << QStringLiteral("--room-port") << QStringLiteral("0");
+    }
+    process_.start(QStringLiteral(PELIVO_DEVSERVER), arguments + extraArguments);
     if (!process_.waitForStarted(kStartTimeoutMs)) return false;
     const QDeadlineTimer deadline(kStartTimeoutMs);
     while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
         QFile file(portFile);
         if (file.open(QIODevice::ReadOnly)) {
-            bool ok = false;
-            const uint port = file.readAll().trimmed().toUInt(&ok);
-            if (ok && port > 0 && port <= 65535) {
+            // The web port on the first line, the room port on the second.
+            const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+            bool webOk = false;
+            bool roomOk = false;
+            const uint port = lines.value(0).trimmed().toUInt(&webOk);
+            const uint roomPort = lines.value(1).trimmed().toUInt(&roomOk);
+            if (webOk && roomOk && port > 0 && port <= 65535 && roomPort > 0 &&
+                roomPort <= 65535) {
                 port_ = static_cast<quint16>(port);
+                roomPort_ = static_cast<quint16>(roomPort);
                 return true;
             }
         }
@@ -54,6 +63,7 @@ void DevserverProcess::stop() {
         }
     }
     port_ = 0;
+    roomPort_ = 0;
 }
 
 QString DevserverProcess::siteRoot() const {
@@ -76,6 +86,22 @@ QJsonArray DevserverProcess::requests() {
 
 bool DevserverProcess::reset() {
     return !control("POST", "/_control/reset", {}).isNull();
+}
+
+QByteArray DevserverProcess::fetch(const QByteArray& pathAndQuery) {
+    return control("GET", pathAndQuery, {});
+}
+
+bool DevserverProcess::roomControl(const QByteArray& what, const QJsonObject& command) {
+    return !control("POST", "/_control/room/" + what, QJsonDocument(command).toJson()).isNull();
+}
+
+QJsonArray DevserverProcess::roomCalls() {
+    return QJsonDocument::fromJson(control("GET", "/_control/room/calls", {})).array();
+}
+
+QJsonArray DevserverProcess::roomConnections() {
+    return QJsonDocument::fromJson(control("GET", "/_control/room/connections", {})).array();
 }
 
 QByteArray DevserverProcess::control(const QByteArray& method, const QByteArray& path,

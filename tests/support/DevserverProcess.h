@@ -23,6 +23,8 @@ public:
     void stop();
 
     quint16 webPort() const { return port_; }
+    // The room server's RTMP port on 127.0.0.1.
+    quint16 roomPort() const { return roomPort_; }
     // The site root a launch would carry: "http://127.0.0.1:PORT".
     QString siteRoot() const;
 
@@ -32,6 +34,14 @@ public:
     // Every request the service has received since the start or the last reset.
     QJsonArray requests();
     bool reset();
+    // A plain GET of a path with its query, as the app's web half would ask; the body.
+    QByteArray fetch(const QByteArray& pathAndQuery);
+
+    // The room server's control: scripts, pushes, broadcasts and closes (see the devserver's
+    // README), the calls it has received and the connections it holds.
+    bool roomControl(const QByteArray& what, const QJsonObject& command);
+    QJsonArray roomCalls();
+    QJsonArray roomConnections();
 
 private:
     // A blocking HTTP/1.1 exchange with the control endpoint; returns the body, or a null
@@ -41,6 +51,7 @@ private:
     QProcess process_;
     QTemporaryDir dir_;
     quint16 port_ = 0;
+    quint16 roomPort_ = 0;
 };
 
 #endif

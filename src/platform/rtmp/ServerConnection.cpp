@@ -131,6 +131,7 @@ void ServerConnection::onCommand(const Message& message, const Command& command)
 
 void ServerConnection::onConnect(const Command& command) {
     m_record = command.commandObject.toMap();
+    m_args = command.args;
     m_amf3 = m_record.value(u"objectEncoding"_qs).toDouble() == 3;
     QString why;
     if (m_connectHandler && !m_connectHandler(m_record, command.args, why)) {

@@ -35,6 +35,8 @@ public:
 
     bool isConnected() const { return m_connected; }
     const QVariantMap& connectRecord() const { return m_record; }
+    // The arguments that followed the connect record.
+    const QVariantList& connectArgs() const { return m_args; }
     bool usesAmf3() const { return m_amf3; }
 
     void call(const QString& name, const QVariantList& args);
@@ -63,6 +65,7 @@ private:
     ConnectHandler m_connectHandler;
     CallClient* m_client = nullptr;
     QVariantMap m_record;
+    QVariantList m_args;
     bool m_connected = false;
     bool m_amf3 = false;
     bool m_finished = false;

@@ -1,0 +1,369 @@
+#include "RoomService.h"
+
+#include <QJsonDocument>
+#include <QTimer>
+
+#include "HttpConnection.h"
+#include "platform/rtmp/ServerConnection.h"
+
+namespace {
+
+constexpr qsizetype kMaxRecordedCalls = 1000;
+constexpr qsizetype kMaxOutgoing = 64;
+constexpr int kMaxDelayMs = 60000;
+const QString kRequest = QStringLiteral("request");
+
+QByteArray json(const QJsonValue& value) {
+    return value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                           : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+}
+
+void respondOk(HttpConnection* connection) {
+    connection->respond(200, "application/json", R"({"ok":true})");
+}
+
+void respondBad(HttpConnection* connection, const char* why) {
+    connection->respond(400, "application/json",
+                        QByteArray(R"({"error":")") + why + QByteArray(R"("})"));
+}
+
+QVariantMap firstRecord(const QVariantList& args) {
+    return args.isEmpty() ? QVariantMap() : args.first().toMap();
+}
+
+// Loose numeric equality, as the app compares member types.
+bool sameNumber(const QVariant& value, int number) {
+    bool ok = false;
+    const double d = value.toString().toDouble(&ok);
+    return ok && d == number;
+}
+
+QString streamKey(const QString& roomUserHash) {
+    return QStringLiteral("live_") + roomUserHash;
+}
+
+// [{"name", "args", "delay_ms"}]; false when an entry is not one.
+template <class Outgoing>
+bool parseOutgoing(const QJsonValue& value, QList<Outgoing>& out) {
+    if (!value.isArray() || value.toArray().size() > kMaxOutgoing) return false;
+    for (const QJsonValue& item : value.toArray()) {
+        const QJsonObject entry = item.toObject();
+        const QString name = entry.value("name").toString();
+        const QJsonValue args = entry.value("args");
+        if (name.isEmpty() || !(args.isArray() || args.isUndefined())) return false;
+        out.append({name, args.toArray().toVariantList(),
+                    qBound(0, entry.value("delay_ms").toInt(0), kMaxDelayMs)});
+    }
+    return true;
+}
+
+}  // namespace
+
+RoomService::RoomService(RoomTokenTable& tokens, QObject* parent)
+    : QObject(parent), tokens_(tokens) {
+    server_.setConnectHandler([this](const QVariantMap& record, const QVariantList& args,
+                                     QString& why) { return admit(record, args, why); });
+    connect(&server_, &rtmp::Server::clientConnected, this, &RoomService::onConnected);
+}
+
+bool RoomService::listen(quint16 port) {
+    if (server_.listen(QHostAddress::LocalHost, port)) return true;
+    errorString_ = QStringLiteral("cannot listen for the room server on port %1").arg(port);
+    return false;
+}
+
+// The address names the room, the connect record's token the member.
+bool RoomService::admit(const QVariantMap& record, const QVariantList& args, QString& why) {
+    const QVariantMap connectRecord = firstRecord(args);
+    const QString app = record.value("app").toString();
+    const auto entry = tokens_.find(connectRecord.value("token").toString());
+    bool ok = entry.has_value();
+    if (!ok) {
+        why = QStringLiteral("unknown token");
+    } else if (app != kAppName + '/' + entry->roomHash) {
+        ok = false;
+        why = QStringLiteral("no such room");
+    } else if (!sameNumber(connectRecord.value("member_type"), entry->memberType)) {
+        ok = false;
+        why = QStringLiteral("wrong member type");
+    } else if (entry->memberType == 2 &&
+               connectRecord.value("room_hash").toString() != entry->roomHash) {
+        ok = false;
+        why = QStringLiteral("wrong room");
+    }
+    recordCall({{"call", "connect"},
+                {"app", app},
+                {"record", QJsonObject::fromVariantMap(connectRecord)},
+                {"accepted", ok}});
+    return ok;
+}
+
+void RoomService::onConnected(rtmp::ServerConnection* connection) {
+    const QVariantMap connectRecord = firstRecord(connection->connectArgs());
+    const auto entry = tokens_.find(connectRecord.value("token").toString());
+    if (!entry) return;
+    Member member{entry->roomHash,   entry->roomUserHash, entry->hash,
+                  entry->memberType, connection,          nullptr};
+    QPointer<rtmp::ServerConnection> guarded(connection);
+    member.client = std::make_shared<RoomCallClient>(
+        [this, guarded](const QString& name, const QVariantList& args) {
+            if (guarded) onCall(guarded, name, args);
+        });
+    connection->setClient(member.client.get());
+    members_.insert(connection, member);
+    connect(connection, &rtmp::ServerConnection::closed, this,
+            [this, connection] { members_.remove(connection); });
+}
+
+void RoomService::onCall(rtmp::ServerConnection* connection, const QString& name,
+                         const QVariantList& args) {
+    const auto it = members_.constFind(connection);
+    if (it == members_.constEnd()) return;
+    const Member member = *it;
+    const QVariantMap body = firstRecord(args);
+    recordCall({{"call", name},
+                {"record", QJsonObject::fromVariantMap(body)},
+                {"room_user_hash", member.roomUserHash},
+                {"member_type", member.memberType}});
+    if (name.startsWith(kRequest) && name.size() > kRequest.size()) {
+        answerRequest(member, name, body);
+    }
+}
+
+void RoomService::answerRequest(const Member& member, const QString& name,
+                                const QVariantMap& body) {
+    const Script script = scripts_.value(name);
+    if (script.mode == QLatin1String("silent")) return;
+    QVariantMap answer = defaultAnswerFields(member, name, body);
+    const bool failed = script.mode == QLatin1String("failed");
+    answer.insert("result", failed ? 0 : 1);
+    if (failed) answer.insert("reason", 1);
+    for (auto f = script.fields.cbegin(); f != script.fields.cend(); ++f) {
+        if (f.value().isNull()) {
+            answer.remove(f.key());
+        } else {
+            answer.insert(f.key(), f.value());
+        }
+    }
+    if (member.connection) {
+        member.connection->call(QStringLiteral("response") + name.mid(kRequest.size()), {answer});
+    }
+    if (failed) return;
+    const auto pushes = script.hasPushes ? script.pushes : defaultPushes(member, name, body);
+    for (const Outgoing& push : pushes) sendLater(member, push);
+    const auto broadcasts =
+        script.hasBroadcasts ? script.broadcasts : defaultBroadcasts(member, name);
+    for (const Outgoing& broadcast : broadcasts) broadcastLater(broadcast);
+}
+
+QVariantMap RoomService::defaultAnswerFields(const Member& member, const QString& name,
+                                             const QVariantMap& body) const {
+    if (name == QLatin1String("requestPublishKey")) {
+        return {{"room_user_hash", member.roomUserHash}, {"key", streamKey(member.roomUserHash)}};
+    }
+    if (name == QLatin1String("requestPlayKey")) {
+        const QString whose = body.value("room_user_hash").toString();
+        return {{"room_user_hash", whose}, {"key", streamKey(whose)}};
+    }
+    return {};
+}
+
+// What a session waits for after each call, so that a default run goes on by itself.
+QList<RoomService::Outgoing> RoomService::defaultPushes(const Member& member, const QString& name,
+                                                        const QVariantMap& body) const {
+    if (name == QLatin1String("requestFunctionalActivity")) {
+        return {{"getFunctionalActivity",
+                 {QVariantMap{{"online_comment", 1}, {"present", 1}, {"multi_voice", 0}}},
+                 0}};
+    }
+    if (name == QLatin1String("requestNGWord")) {
+        return {{"getNGWord",
+                 {QVariantMap{{"ng_comments", QVariantList{QVariantMap{{"ng_word", "NGワード"}}}}}},
+                 0}};
+    }
+    if (name == QLatin1String("requestAddClient")) {
+        return {{"getAddClient",
+                 {QVariantMap{{"hash", member.hash},
+                              {"room_user_hash", member.roomUserHash},
+                              {"member_type", member.memberType},
+                              {"device_type", 3},
+                              {"chat_mode", 0}}},
+                 0}};
+    }
+    if (name == QLatin1String("requestStartWait")) {
+        return {{"getStartWait", {QVariantMap{{"room_user_hash", member.roomUserHash}}}, 0}};
+    }
+    if (name == QLatin1String("requestStartChat")) {
+        return {{"getStartChat", {QVariantMap{{"room_user_hash", member.roomUserHash}}}, 0}};
+    }
+    if (name == QLatin1String("requestPublishKey")) {
+        return {{"getPublishKey",
+                 {QVariantMap{{"room_user_hash", member.roomUserHash},
+                              {"key", streamKey(member.roomUserHash)}}},
+                 0}};
+    }
+    if (name == QLatin1String("requestPlayKey")) {
+        const QString whose = body.value("room_user_hash").toString();
+        return {
+            {"getPlayKey", {QVariantMap{{"room_user_hash", whose}, {"key", streamKey(whose)}}}, 0}};
+    }
+    return {};
+}
+
+QList<RoomService::Outgoing> RoomService::defaultBroadcasts(const Member& member,
+                                                            const QString& name) const {
+    if (name == QLatin1String("requestEndChat")) {
+        return {{"getEndChat", {QVariantMap{{"room_user_hash", member.roomUserHash}}}, 0}};
+    }
+    if (name == QLatin1String("requestDelClient")) {
+        return {{"getDelClient",
+                 {QVariantMap{{"room_user_hash", member.roomUserHash},
+                              {"member_type", member.memberType}}},
+                 0}};
+    }
+    return {};
+}
+
+void RoomService::sendLater(const Member& member, const Outgoing& push) {
+    QPointer<rtmp::ServerConnection> target = member.connection;
+    auto send = [target, push] {
+        if (target) target->call(push.name, push.args);
+    };
+    if (push.delayMs == 0) {
+        send();
+    } else {
+        QTimer::singleShot(push.delayMs, this, send);
+    }
+}
+
+void RoomService::broadcastLater(const Outgoing& broadcast) {
+    auto send = [this, broadcast] {
+        server_.broadcast(kSharedObject, broadcast.name, broadcast.args);
+    };
+    if (broadcast.delayMs == 0) {
+        send();
+    } else {
+        QTimer::singleShot(broadcast.delayMs, this, send);
+    }
+}
+
+void RoomService::recordCall(const QJsonObject& entry) {
+    calls_.append(entry);
+    while (calls_.size() > kMaxRecordedCalls) calls_.removeFirst();
+}
+
+QList<RoomService::Member*> RoomService::targets(const QString& target) {
+    QList<Member*> out;
+    for (Member& member : members_) {
+        if (target == QLatin1String("all") || member.roomUserHash == target) out.append(&member);
+    }
+    return out;
+}
+
+void RoomService::reset() {
+    scripts_.clear();
+    calls_ = QJsonArray();
+}
+
+bool RoomService::handleControl(HttpConnection* connection, const HttpRequest& request) {
+    static const QString prefix = QStringLiteral("/_control/room/");
+    if (!request.path.startsWith(prefix)) return false;
+    const QString what = request.path.mid(prefix.size());
+    if (what == QLatin1String("calls")) {
+        connection->respond(200, "application/json", json(calls_));
+        return true;
+    }
+    if (what == QLatin1String("connections")) {
+        connection->respond(200, "application/json", json(connectionList()));
+        return true;
+    }
+    const QJsonObject command = QJsonDocument::fromJson(request.body).object();
+    if (what == QLatin1String("script")) {
+        controlScript(connection, command);
+    } else if (what == QLatin1String("push")) {
+        controlPush(connection, command);
+    } else if (what == QLatin1String("broadcast")) {
+        controlBroadcast(connection, command);
+    } else if (what == QLatin1String("close")) {
+        controlClose(connection, command);
+    } else {
+        connection->respond(404, "application/json", R"({"error":"unknown control"})");
+    }
+    return true;
+}
+
+void RoomService::controlScript(HttpConnection* connection, const QJsonObject& command) {
+    static const QStringList modes = {"success", "failed", "silent"};
+    const QString call = command.value("call").toString();
+    Script script;
+    script.mode = command.value("mode").toString(QStringLiteral("success"));
+    if (!call.startsWith(kRequest) || !modes.contains(script.mode)) {
+        respondBad(connection, "unknown call or mode");
+        return;
+    }
+    script.fields = command.value("fields").toObject().toVariantMap();
+    script.hasPushes = command.contains("pushes");
+    script.hasBroadcasts = command.contains("broadcasts");
+    if ((script.hasPushes && !parseOutgoing(command.value("pushes"), script.pushes)) ||
+        (script.hasBroadcasts && !parseOutgoing(command.value("broadcasts"), script.broadcasts))) {
+        respondBad(connection, "pushes and broadcasts are lists of {name, args, delay_ms}");
+        return;
+    }
+    scripts_.insert(call, script);
+    respondOk(connection);
+}
+
+void RoomService::controlPush(HttpConnection* connection, const QJsonObject& command) {
+    QList<Outgoing> one;
+    if (!parseOutgoing(QJsonArray{command}, one)) {
+        respondBad(connection, "a push is {name, args, target}");
+        return;
+    }
+    for (Member* member : targets(command.value("target").toString(QStringLiteral("all")))) {
+        sendLater(*member, one.first());
+    }
+    respondOk(connection);
+}
+
+void RoomService::controlBroadcast(HttpConnection* connection, const QJsonObject& command) {
+    QList<Outgoing> one;
+    if (!parseOutgoing(QJsonArray{command}, one)) {
+        respondBad(connection, "a broadcast is {name, args}");
+        return;
+    }
+    broadcastLater(one.first());
+    respondOk(connection);
+}
+
+// "call" (the default) makes the server's close call; "drop" ends the connection itself.
+void RoomService::controlClose(HttpConnection* connection, const QJsonObject& command) {
+    const QString mode = command.value("mode").toString(QStringLiteral("call"));
+    if (mode != QLatin1String("call") && mode != QLatin1String("drop")) {
+        respondBad(connection, "mode is call or drop");
+        return;
+    }
+    QList<QPointer<rtmp::ServerConnection>> chosen;
+    for (Member* member : targets(command.value("target").toString(QStringLiteral("all")))) {
+        chosen.append(member->connection);
+    }
+    for (const auto& target : chosen) {
+        if (!target) continue;
+        if (mode == QLatin1String("call")) {
+            target->call(QStringLiteral("close"), {QVariantMap()});
+        } else {
+            target->close();
+        }
+    }
+    respondOk(connection);
+}
+
+QJsonArray RoomService::connectionList() const {
+    QJsonArray list;
+    for (const Member& member : members_) {
+        if (!member.connection || !member.connection->isConnected()) continue;
+        list.append(QJsonObject{{"room_hash", member.roomHash},
+                                {"room_user_hash", member.roomUserHash},
+                                {"member_type", member.memberType}});
+    }
+    return list;
+}

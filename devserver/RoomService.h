@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+#include "HttpRequest.h"
+#include "RoomCallClient.h"
+#include "RoomTokenTable.h"
+#include "platform/rtmp/Server.h"
+
+class HttpConnection;
+
+// The room half of the stand-in service: the streaming server's application
+// "velora_server_chat/<room_hash>" on our RTMP server. It admits connections whose connect
+// record carries a token the web half handed out, answers each request call (by default a
+// success, with the pushes a session needs next), relays published streams and records
+// every call. Tests and the demo script it under /_control/room/.
+class RoomService : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kAppName = QStringLiteral("velora_server_chat");
+    static inline const QString kSharedObject = QStringLiteral("scobjpvx");
+
+    explicit RoomService(RoomTokenTable& tokens, QObject* parent = nullptr);
+
+    bool listen(quint16 port);
+    quint16 port() const { return server_.port(); }
+    QString errorString() const { return errorString_; }
+
+    // Answers a control request under /_control/room/; false for any other path.
+    bool handleControl(HttpConnection* connection, const HttpRequest& request);
+    // Drops every script and the call list; connections stay.
+    void reset();
+
+private:
+    struct Member {
+        QString roomHash;
+        QString roomUserHash;
+        QString hash;
+        int memberType = 0;
+        QPointer<rtmp::ServerConnection> connection;
+        std::shared_ptr<RoomCallClient> client;
+    };
+    struct Outgoing {
+        QString name;
+        QVariantList args;
+        int delayMs = 0;
+    };
+    struct Script {
+        QString mode = QStringLiteral("success");
+        QVariantMap fields;  // overrides of the answer; a null value removes a field
+        bool hasPushes = false;
+        QList<Outgoing> pushes;
+        bool hasBroadcasts = false;
+        QList<Outgoing> broadcasts;
+    };
+
+    bool admit(const QVariantMap& record, const QVariantList& args, QString& why);
+    void onConnected(rtmp::ServerConnection* connection);
+    void onCall(rtmp::ServerConnection* connection, const QString& name, const QVariantList& args);
+    void answerRequest(const Member& member, const QString& name, const QVariantMap& body);
+    QVariantMap defaultAnswerFields(const Member& member, const QString& name,
+                                    const QVariantMap& body) const;
+    QList<Outgoing> defaultPushes(const Member& member, const QString& name,
+                                  const QVariantMap& body) const;
+    QList<Outgoing> defaultBroadcasts(const Member& member, const QString& name) const;
+    void sendLater(const Member& member, const Outgoing& push);
+    void broadcastLater(const Outgoing& broadcast);
+    void recordCall(const QJsonObject& entry);
+    QList<Member*> targets(const QString& target);
+
+    void controlScript(HttpConnection* connection, const QJsonObject& command);
+    void controlPush(HttpConnection* connection, const QJsonObject& command);
+    void controlBroadcast(HttpConnection* connection, const QJsonObject& command);
+    void controlClose(HttpConnection* connection, const QJsonObject& command);
+    QJsonArray connectionList() const;
+
+    RoomTokenTable& tokens_;
+    rtmp::Server server_;
+    QString errorString_;
+    QHash<rtmp::ServerConnection*, Member> members_;
+    QHash<QString, Script> scripts_;
+    QJsonArray calls_;
+};
