@@ -7,6 +7,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libswresample/swresample.h>
 }
+#include "platform/media/FfmpegLog.h"
 
 namespace media {
 
@@ -42,7 +43,9 @@ bool isSpeech(int format) {
 
 }  // namespace
 
-AudioDecoder::AudioDecoder(QObject* parent) : QObject(parent) {}
+AudioDecoder::AudioDecoder(QObject* parent) : QObject(parent) {
+    FfmpegLog::errorsOnly();
+}
 
 AudioDecoder::~AudioDecoder() {
     reset();
@@ -144,9 +147,9 @@ bool AudioDecoder::convert() {
     if (room <= 0) return false;
     QByteArray pcm(qsizetype(room) * outChannels * 2, Qt::Uninitialized);
     auto* out = reinterpret_cast<uint8_t*>(pcm.data());
-    const int made = swr_convert(resampler_, &out, room,
-                                 const_cast<const uint8_t**>(frame_->extended_data),
-                                 frame_->nb_samples);
+    const int made =
+        swr_convert(resampler_, &out, room, const_cast<const uint8_t**>(frame_->extended_data),
+                    frame_->nb_samples);
     if (made < 0) return false;
     pcm.truncate(qsizetype(made) * outChannels * 2);
     if (!pcm.isEmpty()) emit samplesDecoded(pcm, rate, outChannels);

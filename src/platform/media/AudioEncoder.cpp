@@ -11,6 +11,7 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
+#include "platform/media/FfmpegLog.h"
 
 namespace media {
 
@@ -24,7 +25,9 @@ constexpr qint64 kGapMs = 200;
 
 }  // namespace
 
-AudioEncoder::AudioEncoder(QObject* parent) : QObject(parent) {}
+AudioEncoder::AudioEncoder(QObject* parent) : QObject(parent) {
+    FfmpegLog::errorsOnly();
+}
 
 AudioEncoder::~AudioEncoder() {
     close();
@@ -137,7 +140,8 @@ void AudioEncoder::encodePending() {
     qsizetype used = 0;
     while (pending_.size() - used >= frameBytes) {
         if (av_frame_make_writable(frame_) < 0) break;
-        std::copy_n(pending_.constData() + used, frameBytes, reinterpret_cast<char*>(frame_->data[0]));
+        std::copy_n(pending_.constData() + used, frameBytes,
+                    reinterpret_cast<char*>(frame_->data[0]));
         used += frameBytes;
         frame_->pts = nextPts_;
         nextPts_ += context_->frame_size;
@@ -150,7 +154,9 @@ void AudioEncoder::encodePending() {
 void AudioEncoder::drain() {
     const QByteArray header(1, char(flvHeader(codec_, context_->sample_rate)));
     while (avcodec_receive_packet(context_, packet_) == 0) {
-        const qint64 pts = std::max<qint64>(0, packet_->pts == AV_NOPTS_VALUE ? 0 : packet_->pts);
+        // Packets carry the codec delay as negative times; the first one starts at the anchor.
+        const qint64 raw = packet_->pts == AV_NOPTS_VALUE ? 0 : packet_->pts;
+        const qint64 pts = std::max<qint64>(0, raw + context_->initial_padding);
         const quint32 timestamp = anchorMs_ + quint32(pts * 1000 / context_->sample_rate);
         QByteArray payload = header;
         payload.append(reinterpret_cast<const char*>(packet_->data), packet_->size);

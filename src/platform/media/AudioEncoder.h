@@ -34,7 +34,8 @@ public:
     ~AudioEncoder() override;
 
     // timestampMs is when the chunk's first sample was heard.
-    void encode(const QByteArray& pcm, int inputRate, quint32 timestampMs, const Settings& settings);
+    void encode(const QByteArray& pcm, int inputRate, quint32 timestampMs,
+                const Settings& settings);
 
     // "Speex" (any case) is Speex; every other name, the empty one included, Nellymoser.
     static Codec codecFor(const QString& name);

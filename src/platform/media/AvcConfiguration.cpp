@@ -43,9 +43,9 @@ QByteArray AvcConfiguration::decoderRecord(const QList<QByteArray>& nals) {
     if (sps.isEmpty() || pps.isEmpty() || sps.size() > 31 || pps.size() > 255) return {};
     QByteArray record;
     record.append(char(1));
-    record.append(sps[0][1]);  // profile
-    record.append(sps[0][2]);  // compatibility
-    record.append(sps[0][3]);  // level
+    record.append(sps[0][1]);   // profile
+    record.append(sps[0][2]);   // compatibility
+    record.append(sps[0][3]);   // level
     record.append(char(0xFF));  // 4-byte lengths
     record.append(char(0xE0 | sps.size()));
     for (const QByteArray& unit : sps) {

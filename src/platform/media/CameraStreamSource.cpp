@@ -48,7 +48,7 @@ CameraStreamSource* CameraStreamSource::of(Camera* camera) {
 
 VideoEncoder::Settings CameraStreamSource::settings() const {
     if (!camera_) return {};
-    return {camera_->width(),   camera_->height(),  camera_->fps(),
+    return {camera_->width(),     camera_->height(),  camera_->fps(),
             camera_->bandwidth(), camera_->quality(), camera_->keyFrameInterval()};
 }
 
@@ -95,7 +95,8 @@ void CameraStreamSource::onFrame(const QVideoFrame& frame) {
         encoder,
         [=, this] {
             encoder->encode(frame.toImage(), timestamp, wanted, force);
-            QMetaObject::invokeMethod(this, [this] { --inFlight_; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { --inFlight_; }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

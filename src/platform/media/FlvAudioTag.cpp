@@ -14,8 +14,8 @@ constexpr std::array<int, 4> kRates = {5512, 11025, 22050, 44100};
 QByteArray FlvAudioTag::encode() const {
     QByteArray out;
     out.reserve(2 + data.size());
-    out.append(char((format << 4) | ((rateIndex & 3) << 2) | (sixteenBit ? 2 : 0) |
-                    (stereo ? 1 : 0)));
+    out.append(
+        char((format << 4) | ((rateIndex & 3) << 2) | (sixteenBit ? 2 : 0) | (stereo ? 1 : 0)));
     if (format == Aac) out.append(char(aacPacketType));
     out.append(data);
     return out;

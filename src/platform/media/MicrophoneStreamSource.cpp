@@ -58,14 +58,15 @@ void MicrophoneStreamSource::onSamples(const QByteArray& pcm) {
     if (sinks_.isEmpty() || !microphone_ || pcm.size() < 2) return;
     const int rate = microphone_->sampleRate();
     const int chunkMs = int(pcm.size() / 2 * 1000 / rate);
-    if (!gate_.admit(microphone_->activityLevel(), microphone_->gain(),
-                     microphone_->silenceLevel(), microphone_->silenceTimeout(), chunkMs)) {
+    if (!gate_.admit(microphone_->activityLevel(), microphone_->gain(), microphone_->silenceLevel(),
+                     microphone_->silenceTimeout(), chunkMs)) {
         return;
     }
     if (inFlight_ >= kMaxInFlight) return;
     ++inFlight_;
     // The chunk ends now; its first sample was heard chunkMs earlier.
-    const quint32 timestamp = MediaClock::nowMs() - quint32(std::min<int>(chunkMs, MediaClock::nowMs()));
+    const quint32 timestamp =
+        MediaClock::nowMs() - quint32(std::min<int>(chunkMs, MediaClock::nowMs()));
     const AudioEncoder::Settings wanted = settings();
     AudioEncoder* encoder = encoder_;
     // The destructor joins the codec thread before this object goes, so posting back is safe.
@@ -73,7 +74,8 @@ void MicrophoneStreamSource::onSamples(const QByteArray& pcm) {
         encoder,
         [=, this] {
             encoder->encode(pcm, rate, timestamp, wanted);
-            QMetaObject::invokeMethod(this, [this] { --inFlight_; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { --inFlight_; }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

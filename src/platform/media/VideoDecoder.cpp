@@ -9,10 +9,13 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libswscale/swscale.h>
 }
+#include "platform/media/FfmpegLog.h"
 
 namespace media {
 
-VideoDecoder::VideoDecoder(QObject* parent) : QObject(parent) {}
+VideoDecoder::VideoDecoder(QObject* parent) : QObject(parent) {
+    FfmpegLog::errorsOnly();
+}
 
 VideoDecoder::~VideoDecoder() {
     reset();
@@ -75,9 +78,8 @@ bool VideoDecoder::receiveFrames() {
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
         if (got < 0) return false;
         const QImage image = toImage();
-        const auto pts = quint32(frame_->best_effort_timestamp == AV_NOPTS_VALUE
-                                     ? 0
-                                     : frame_->best_effort_timestamp);
+        const auto pts = quint32(
+            frame_->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame_->best_effort_timestamp);
         av_frame_unref(frame_);
         if (image.isNull()) return false;
         emit frameDecoded(image, pts);
@@ -88,9 +90,9 @@ QImage VideoDecoder::toImage() {
     const int width = frame_->width;
     const int height = frame_->height;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
-    scaler_ = sws_getCachedContext(scaler_, width, height, AVPixelFormat(frame_->format), width,
-                                   height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr,
-                                   nullptr);
+    scaler_ =
+        sws_getCachedContext(scaler_, width, height, AVPixelFormat(frame_->format), width, height,
+                             AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return {};
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return {};

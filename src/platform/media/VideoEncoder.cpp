@@ -11,6 +11,7 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
+#include "platform/media/FfmpegLog.h"
 
 namespace media {
 
@@ -28,7 +29,9 @@ int evenWithin(int side) {
 
 }  // namespace
 
-VideoEncoder::VideoEncoder(QObject* parent) : QObject(parent) {}
+VideoEncoder::VideoEncoder(QObject* parent) : QObject(parent) {
+    FfmpegLog::errorsOnly();
+}
 
 VideoEncoder::~VideoEncoder() {
     close();
@@ -86,8 +89,8 @@ bool VideoEncoder::open(const Settings& settings, quint32 timestampMs) {
     av_opt_set(priv, "x264-params", "scenecut=0", 0);
     const qint64 bitRate = qint64(settings.bandwidth) * 8;
     if (settings.quality > 0 || bitRate == 0) {
-        av_opt_set_double(priv, "crf", settings.quality > 0 ? crfFor(settings.quality) : kDefaultCrf,
-                          0);
+        av_opt_set_double(priv, "crf",
+                          settings.quality > 0 ? crfFor(settings.quality) : kDefaultCrf, 0);
     } else {
         context_->bit_rate = bitRate;
     }
@@ -102,7 +105,8 @@ bool VideoEncoder::open(const Settings& settings, quint32 timestampMs) {
     if (av_frame_get_buffer(frame_, 0) < 0) return false;
     const QByteArray extradata(reinterpret_cast<const char*>(context_->extradata),
                                context_->extradata_size);
-    const QByteArray record = AvcConfiguration::decoderRecord(AvcConfiguration::splitAnnexB(extradata));
+    const QByteArray record =
+        AvcConfiguration::decoderRecord(AvcConfiguration::splitAnnexB(extradata));
     if (record.isEmpty()) return false;
     emitTag(true, FlvVideoTag::SequenceHeader, timestampMs, 0, record);
     return true;
@@ -111,8 +115,8 @@ bool VideoEncoder::open(const Settings& settings, quint32 timestampMs) {
 bool VideoEncoder::convert(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     scaler_ = sws_getCachedContext(scaler_, rgb.width(), rgb.height(), AV_PIX_FMT_RGB32,
-                                   frame_->width, frame_->height, AV_PIX_FMT_YUV420P,
-                                   SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                   frame_->width, frame_->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+                                   nullptr, nullptr, nullptr);
     if (!scaler_ || av_frame_make_writable(frame_) < 0) return false;
     const uint8_t* source[] = {rgb.constBits()};
     const int stride[] = {int(rgb.bytesPerLine())};
@@ -143,7 +147,8 @@ void VideoEncoder::encode(const QImage& image, quint32 timestampMs, const Settin
 void VideoEncoder::drain() {
     while (avcodec_receive_packet(context_, packet_) == 0) {
         const QByteArray stream(reinterpret_cast<const char*>(packet_->data), packet_->size);
-        const QByteArray units = AvcConfiguration::lengthPrefixed(AvcConfiguration::splitAnnexB(stream));
+        const QByteArray units =
+            AvcConfiguration::lengthPrefixed(AvcConfiguration::splitAnnexB(stream));
         const qint64 dts = packet_->dts == AV_NOPTS_VALUE ? packet_->pts : packet_->dts;
         const qint32 cts = qint32(packet_->pts - dts);
         const bool key = (packet_->flags & AV_PKT_FLAG_KEY) != 0;
