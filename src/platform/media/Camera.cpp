@@ -47,6 +47,15 @@ void Camera::start() {
     startCapture();
 }
 
+void Camera::acquire() {
+    if (consumers_++ == 0) start();
+}
+
+void Camera::release() {
+    if (consumers_ == 0) return;
+    if (--consumers_ == 0) stop();
+}
+
 void Camera::stop() {
     if (!active_) return;
     active_ = false;

@@ -41,6 +41,11 @@ public:
     void start();
     void stop();
     bool isActive() const { return active_; }
+    // For consumers that share one capture (views, published streams): the first acquire
+    // starts it and the last release stops it.
+    void acquire();
+    void release();
+    int consumers() const { return consumers_; }
 
     const QVideoFrame& currentFrame() const { return frame_; }
     QImage currentImage() const;
@@ -76,6 +81,7 @@ private:
     int quality_;
     int keyFrameInterval_;
     bool active_ = false;
+    int consumers_ = 0;
     QVideoFrame frame_;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/media/CountingAudioPlayback.h"
 #include "platform/media/MediaBackendFactory.h"
 #include "platform/media/MediaDefaults.h"
 
@@ -90,6 +91,10 @@ SoundChannel* MediaBackend::playSound(const QUrl& source, double volume, int loo
         connect(this, &MediaBackend::volumeChanged, channel, &SoundChannel::setAppVolume);
     }
     return channel;
+}
+
+std::unique_ptr<AudioPlayback> MediaBackend::createAudioPlayback() {
+    return std::make_unique<CountingAudioPlayback>();
 }
 
 }  // namespace media

@@ -13,6 +13,8 @@
 
 namespace media {
 
+class AudioPlayback;
+
 // The app's cameras, microphones, permissions and sound output. Device handles are made on
 // first request and stay the same object for the backend's life.
 class MediaBackend : public QObject {
@@ -48,6 +50,9 @@ public:
     // Plays a sound from a resource or file; the channel belongs to the backend and goes
     // away after its end. Null when the platform gives no playback for the source.
     SoundChannel* playSound(const QUrl& source, double volume = 1.0, int loops = 1);
+
+    // Where a played stream's sound goes; the default plays nothing and only counts.
+    virtual std::unique_ptr<AudioPlayback> createAudioPlayback();
 
 signals:
     void volumeChanged(double volume);

@@ -17,7 +17,8 @@ MediaBackendFactory::Choice MediaBackendFactory::choose(const QString& setting,
 }
 
 std::unique_ptr<MediaBackend> MediaBackendFactory::create() {
-    const QString setting = runtime::Settings::text(QString::fromLatin1(MediaDefaults::kBackendEnv));
+    const QString setting =
+        runtime::Settings::text(QString::fromLatin1(MediaDefaults::kBackendEnv));
     // The device probe is skipped when the setting alone decides.
     const bool forced = choose(setting, true) == Choice::Synthetic;
     if (forced || choose(setting, QtMediaBackend::anyDeviceFound()) == Choice::Synthetic) {

@@ -78,6 +78,15 @@ void Microphone::start() {
     startCapture();
 }
 
+void Microphone::acquire() {
+    if (consumers_++ == 0) start();
+}
+
+void Microphone::release() {
+    if (consumers_ == 0) return;
+    if (--consumers_ == 0) stop();
+}
+
 void Microphone::stop() {
     if (!active_) return;
     active_ = false;

@@ -52,6 +52,11 @@ public:
     void start();
     void stop();
     bool isActive() const { return active_; }
+    // For consumers that share one capture (views, published streams): the first acquire
+    // starts it and the last release stops it.
+    void acquire();
+    void release();
+    int consumers() const { return consumers_; }
     bool isLive() const { return active_ && !muted(); }
 
 signals:
@@ -80,6 +85,7 @@ private:
     int encodeQuality_;
     int framesPerPacket_;
     bool active_ = false;
+    int consumers_ = 0;
     int activityLevel_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QMediaDevices>
 
 #include "platform/media/EffectSoundChannel.h"
+#include "platform/media/QtAudioPlayback.h"
 #include "platform/media/QtMediaCamera.h"
 #include "platform/media/QtMediaMicrophone.h"
 #include "platform/media/WaveHeader.h"
@@ -77,6 +78,10 @@ std::unique_ptr<Microphone> QtMediaBackend::createMicrophone(int index, const QS
 SoundChannel* QtMediaBackend::createChannel(const QUrl& source, double volume, int loops) {
     if (!QFile::exists(WaveHeader::pathOf(source))) return nullptr;
     return new EffectSoundChannel(source, volume, loops, this->volume());
+}
+
+std::unique_ptr<AudioPlayback> QtMediaBackend::createAudioPlayback() {
+    return std::make_unique<QtAudioPlayback>();
 }
 
 }  // namespace media

@@ -17,6 +17,7 @@ public:
     QStringList cameraNames() const override;
     bool isMicrophoneSupported() const override;
     QStringList microphoneNames() const override;
+    std::unique_ptr<AudioPlayback> createAudioPlayback() override;
 
 protected:
     int defaultCameraIndex() const override;

@@ -11,6 +11,9 @@ public:
     virtual ~MediaSource() = default;
     virtual void addSink(MediaSink* sink) = 0;
     virtual void removeSink(MediaSink* sink) = 0;
+    // A sink that starts sending now (a stream whose publish began) gets what a new receiver
+    // needs first: the codec headers, and soon a key frame.
+    virtual void resync(MediaSink*) {}
 };
 
 }  // namespace rtmp

@@ -141,7 +141,12 @@ void NetStream::handleCommand(const Command& command) {
         }
     }
     const QString code = info.value(u"code"_qs).toString();
-    if (code == u"NetStream.Publish.Start"_qs) m_publishing = true;
+    if (code == u"NetStream.Publish.Start"_qs) {
+        m_publishing = true;
+        // Frames sent before the start were dropped, the codec headers among them.
+        if (m_camera) m_camera->resync(this);
+        if (m_microphone) m_microphone->resync(this);
+    }
     if (code == u"NetStream.Unpublish.Success"_qs) m_publishing = false;
     emit netStatus(info);
 }

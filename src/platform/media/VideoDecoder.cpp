@@ -1,0 +1,109 @@
+#include "platform/media/VideoDecoder.h"
+
+#include <cstring>
+
+#include "platform/media/AvcConfiguration.h"
+#include "platform/media/FlvVideoTag.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libswscale/swscale.h>
+}
+#include "platform/media/FfmpegLog.h"
+
+namespace media {
+
+VideoDecoder::VideoDecoder(QObject* parent) : QObject(parent) {
+    FfmpegLog::errorsOnly();
+}
+
+VideoDecoder::~VideoDecoder() {
+    reset();
+}
+
+void VideoDecoder::reset() {
+    avcodec_free_context(&context_);
+    av_frame_free(&frame_);
+    av_packet_free(&packet_);
+    sws_freeContext(scaler_);
+    scaler_ = nullptr;
+    record_.clear();
+    lengthSize_ = 0;
+}
+
+bool VideoDecoder::configure(const QByteArray& record) {
+    if (record == record_ && context_) return true;
+    reset();
+    const int lengthSize = AvcConfiguration::lengthSizeOf(record);
+    if (lengthSize == 0) return false;
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    if (!codec) return false;
+    context_ = avcodec_alloc_context3(codec);
+    frame_ = av_frame_alloc();
+    packet_ = av_packet_alloc();
+    if (!context_ || !frame_ || !packet_) return reset(), false;
+    context_->extradata =
+        static_cast<uint8_t*>(av_mallocz(size_t(record.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!context_->extradata) return reset(), false;
+    std::memcpy(context_->extradata, record.constData(), size_t(record.size()));
+    context_->extradata_size = int(record.size());
+    context_->thread_count = 1;
+    if (avcodec_open2(context_, codec, nullptr) < 0) return reset(), false;
+    record_ = record;
+    lengthSize_ = lengthSize;
+    return true;
+}
+
+bool VideoDecoder::decode(const QByteArray& payload, quint32 timestamp) {
+    if (payload.size() > kMaxPayload) return false;
+    const auto tag = FlvVideoTag::decode(payload);
+    if (!tag) return false;
+    if (tag->packetType == FlvVideoTag::SequenceHeader) return configure(tag->data);
+    if (tag->packetType == FlvVideoTag::EndOfSequence) return true;
+    if (!context_ || !AvcConfiguration::isWellFormed(tag->data, lengthSize_)) return false;
+    if (av_new_packet(packet_, int(tag->data.size())) < 0) return false;
+    std::memcpy(packet_->data, tag->data.constData(), size_t(tag->data.size()));
+    packet_->pts = qint64(timestamp) + tag->compositionTime;
+    packet_->dts = timestamp;
+    if (tag->keyFrame) packet_->flags |= AV_PKT_FLAG_KEY;
+    const int sent = avcodec_send_packet(context_, packet_);
+    av_packet_unref(packet_);
+    if (sent < 0) return false;
+    return receiveFrames();
+}
+
+bool VideoDecoder::receiveFrames() {
+    for (;;) {
+        const int got = avcodec_receive_frame(context_, frame_);
+        if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
+        if (got < 0) return false;
+        const QImage image = toImage();
+        const auto pts = quint32(
+            frame_->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame_->best_effort_timestamp);
+        av_frame_unref(frame_);
+        if (image.isNull()) return false;
+        emit frameDecoded(image, pts);
+    }
+}
+
+QImage VideoDecoder::toImage() {
+    const int width = frame_->width;
+    const int height = frame_->height;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
+    scaler_ =
+        sws_getCachedContext(scaler_, width, height, AVPixelFormat(frame_->format), width, height,
+                             AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!scaler_) return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    uint8_t* target[] = {image.bits()};
+    const int stride[] = {int(image.bytesPerLine())};
+    if (sws_scale(scaler_, frame_->data, frame_->linesize, 0, height, target, stride) <= 0) {
+        return {};
+    }
+    return image;
+}
+
+}  // namespace media
+
+#include "moc_VideoDecoder.cpp"
