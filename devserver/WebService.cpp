@@ -119,7 +119,8 @@ WebService::WebService(Config config, QObject* parent)
     endpoints_.insert(kConnectInfoPath, {true, {}, connectInfoDocument()});
     // The default tokens are valid from the start, so the room half admits them even before
     // any connect info was asked for.
-    for (const QString& path : {kPub + php + "get_connect_info.php", kAud + php + "get_connect_info.php"}) {
+    for (const QString& path :
+         {kPub + php + "get_connect_info.php", kAud + php + "get_connect_info.php"}) {
         grantRoomToken(path, HttpRequest{}, Script{});
     }
 }

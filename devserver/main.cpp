@@ -21,9 +21,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption webPort(QStringLiteral("web-port"),
                                      QStringLiteral("HTTP port on 127.0.0.1 (0: pick a free one)."),
                                      QStringLiteral("port"), QStringLiteral("8080"));
-    const QCommandLineOption portFile(QStringLiteral("port-file"),
-                                      QStringLiteral("Write the HTTP port, then the room port, one per line, to this file."),
-                                      QStringLiteral("path"));
+    const QCommandLineOption portFile(
+        QStringLiteral("port-file"),
+        QStringLiteral("Write the HTTP port, then the room port, one per line, to this file."),
+        QStringLiteral("path"));
     const QCommandLineOption roomPort(
         QStringLiteral("room-port"),
         QStringLiteral("Room server (RTMP) port on 127.0.0.1 (0: pick a free one)."),
@@ -79,8 +80,9 @@ int main(int argc, char** argv) {
         // Written whole under a temporary name first, so a reader never sees half a number.
         const QString path = parser.value(portFile);
         QFile file(path + QStringLiteral(".tmp"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(listening) + '\n' +
-                                                     QByteArray::number(room.port()) + '\n') < 0 ||
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(QByteArray::number(listening) + '\n' + QByteArray::number(room.port()) +
+                       '\n') < 0 ||
             !file.flush()) {
             QTextStream(stderr) << "cannot write the port file\n";
             return 1;
@@ -93,8 +95,8 @@ int main(int argc, char** argv) {
         QTextStream(stdout) << "pelivo-devserver: web on http://127.0.0.1:" << listening
                             << " (room endpoints under /sp/, connect info at "
                             << WebService::kConnectInfoPath << ", control under /_control/)\n"
-                            << "pelivo-devserver: room server on rtmp://" << config.roomAddress << '/'
-                            << RoomService::kAppName << "/<room_hash>\n";
+                            << "pelivo-devserver: room server on rtmp://" << config.roomAddress
+                            << '/' << RoomService::kAppName << "/<room_hash>\n";
     }
     return app.exec();
 }

@@ -39,7 +39,8 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     RecordFields::store(RecordFields::of(sp), QStringLiteral("topDomain"), params.value("url"));
     RecordFields::store(RecordFields::of(sp), QStringLiteral("returnUrl"),
                         params.value("return_url"));
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"), params.value("boot_mode"));
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"),
+                        params.value("boot_mode"));
     RecordFields::store(RecordFields::of(sp), QStringLiteral("lang"), params.value("lang"));
     core.registerProxy(systemParam);
 

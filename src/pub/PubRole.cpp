@@ -26,7 +26,8 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     RecordFields::store(RecordFields::of(sp), QStringLiteral("topDomain"), params.value("url"));
     RecordFields::store(RecordFields::of(sp), QStringLiteral("returnUrl"),
                         params.value("return_url"));
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"), params.value("boot_mode"));
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"),
+                        params.value("boot_mode"));
     core.registerProxy(systemParam);
 
     auto me = std::make_shared<Pub_ClientVO>();

@@ -41,8 +41,7 @@ bool DevserverProcess::start(const QStringList& extraArguments) {
             bool roomOk = false;
             const uint port = lines.value(0).trimmed().toUInt(&webOk);
             const uint roomPort = lines.value(1).trimmed().toUInt(&roomOk);
-            if (webOk && roomOk && port > 0 && port <= 65535 && roomPort > 0 &&
-                roomPort <= 65535) {
+            if (webOk && roomOk && port > 0 && port <= 65535 && roomPort > 0 && roomPort <= 65535) {
                 port_ = static_cast<quint16>(port);
                 roomPort_ = static_cast<quint16>(roomPort);
                 return true;
