@@ -12,7 +12,8 @@ namespace {
 using C = Pub_AppConst;
 using PubFixture = SequencerFixture<Pub_ApplicationFacade, Pub_ChatView, Pub_AppConst>;
 
-QObject* const kButton = reinterpret_cast<QObject*>(0x1);
+QObject kCameraButton;
+QObject* const kButton = &kCameraButton;
 
 const QVariantMap kConnectInfo{{"result", "1"},        {"token", "t"},
                                {"url", "127.0.0.1/x"}, {"room_hash", "r"},

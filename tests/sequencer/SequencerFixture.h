@@ -30,7 +30,7 @@ inline void PrintTo(const Transition& t, std::ostream* os) { *os << t.label; }
 // and announced as the navigator would, so its sequencer is registered and has started.
 template <class Core, class ChatView, class AppConst>
 class SequencerFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         runtime::RuntimeServices::install(&fakeRuntime, nullptr);
         core = Core::getInstance();
