@@ -29,7 +29,9 @@ struct Failure {
     bool fatal;
 };
 
-void PrintTo(const Failure& f, std::ostream* os) { *os << f.name.toStdString(); }
+void PrintTo(const Failure& f, std::ostream* os) {
+    *os << f.name.toStdString();
+}
 
 std::string failureName(const ::testing::TestParamInfo<Failure>& info) {
     return info.param.name.toStdString();
@@ -136,7 +138,9 @@ struct StepFailure {
     QString message;
 };
 
-void PrintTo(const StepFailure& f, std::ostream* os) { *os << f.failure.toStdString(); }
+void PrintTo(const StepFailure& f, std::ostream* os) {
+    *os << f.failure.toStdString();
+}
 
 const StepFailure kStepFailures[] = {
     {P::MODEL_FAILED_GET_DEVICE_SETTING, P::VIEW_GET_DEVICE_SETTING,
@@ -173,9 +177,10 @@ private:
 TEST_P(StepFailureTest, ThePerformerIsToldAndTheSessionStays) {
     const StepFailure& f = GetParam();
     const QVariantMap failure{{"result", 0}, {"reason", 5}, {"token", "secret-token"}};
-    EXPECT_EQ(answerTo(f.failure, failure),
-              std::vector<Entry>{with(P::CONTROLLER_SHOW_STEP_FAILED,
-                                      {{"title", "エラー"}, {"message", f.message}, {"step", f.step}})});
+    EXPECT_EQ(
+        answerTo(f.failure, failure),
+        std::vector<Entry>{with(P::CONTROLLER_SHOW_STEP_FAILED,
+                                {{"title", "エラー"}, {"message", f.message}, {"step", f.step}})});
     ASSERT_EQ(gLogLines.size(), 1);
     EXPECT_TRUE(gLogLines.front().contains(f.message));
     EXPECT_TRUE(gLogLines.front().contains("reason=5"));

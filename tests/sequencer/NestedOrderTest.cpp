@@ -25,7 +25,9 @@ struct Nesting {
     QStringList order;
 };
 
-void PrintTo(const Nesting& n, std::ostream* os) { *os << n.label; }
+void PrintTo(const Nesting& n, std::ostream* os) {
+    *os << n.label;
+}
 
 template <class Fixture>
 QStringList playNesting(Fixture& f, const Nesting& n) {
@@ -67,8 +69,9 @@ const Nesting kPublisher[] = {
      {{P::VIEW_SET_CAMERA_SETTING, P::CONTROLLER_SUCCESS_SET_CAMERA_SETTING, {}}},
      P::CONTROLLER_SUCCESS_GET_DEVICE_PERMISSION,
      {},
-     {P::VIEW_SET_CAMERA_SETTING, P::CONTROLLER_SUCCESS_SET_CAMERA_SETTING, P::VIEW_SET_PREPARE_MODE,
-      P::VIEW_SHOW_EXPLANE_PREPARE_MODE, P::VIEW_SET_MIC_SETTING, P::VIEW_SET_SPEAKER_VOLUME}},
+     {P::VIEW_SET_CAMERA_SETTING, P::CONTROLLER_SUCCESS_SET_CAMERA_SETTING,
+      P::VIEW_SET_PREPARE_MODE, P::VIEW_SHOW_EXPLANE_PREPARE_MODE, P::VIEW_SET_MIC_SETTING,
+      P::VIEW_SET_SPEAKER_VOLUME}},
     {"StartWaitInsideOwnRecord",
      {{P::VIEW_START_UPDATE_TIMER, P::CONTROLLER_START_UPDATE_TIMER, {}}},
      P::MODEL_GET_ADD_MY_CLIENT,
@@ -111,11 +114,16 @@ using A = Aud_AppConst;
 using AudFixture = SequencerFixture<Aud_ApplicationFacade, Aud_ChatView, Aud_AppConst>;
 
 const QVariantMap kDisconnected{{"reason", 8}, {"code", ""}};
-const QStringList kLeaveBeforeConnection{
-    A::VIEW_SAVE_END_REASON,   A::VIEW_STOP_TIMER_PROCESS, A::VIEW_STOP_STREAM,
-    A::VIEW_REQUEST_END_CHAT,  A::MODEL_FAILED_CONNECT_SERVER, A::VIEW_STOP_TIMER_PROCESS,
-    A::VIEW_STOP_STREAM,       A::VIEW_DEVICE_OFF,         A::VIEW_DISCONNECT,
-    A::VIEW_SHOW_END_VIEW};
+const QStringList kLeaveBeforeConnection{A::VIEW_SAVE_END_REASON,
+                                         A::VIEW_STOP_TIMER_PROCESS,
+                                         A::VIEW_STOP_STREAM,
+                                         A::VIEW_REQUEST_END_CHAT,
+                                         A::MODEL_FAILED_CONNECT_SERVER,
+                                         A::VIEW_STOP_TIMER_PROCESS,
+                                         A::VIEW_STOP_STREAM,
+                                         A::VIEW_DEVICE_OFF,
+                                         A::VIEW_DISCONNECT,
+                                         A::VIEW_SHOW_END_VIEW};
 
 const Nesting kAudience[] = {
     {"ModeBroadcastBeforeMicrophoneAndJoin",

@@ -55,7 +55,9 @@ QStringList NotificationJournal::names() const {
     return names;
 }
 
-int NotificationJournal::count(const QString& name) const { return names().count(name); }
+int NotificationJournal::count(const QString& name) const {
+    return names().count(name);
+}
 
 void PrintTo(const NotificationJournal::Entry& entry, std::ostream* os) {
     *os << entry.name.toStdString();

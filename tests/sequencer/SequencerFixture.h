@@ -13,8 +13,12 @@
 
 using Entry = NotificationJournal::Entry;
 
-inline Entry bare(const QString& name) { return {name, {}, false}; }
-inline Entry with(const QString& name, const QVariantMap& body) { return {name, body, true}; }
+inline Entry bare(const QString& name) {
+    return {name, {}, false};
+}
+inline Entry with(const QString& name, const QVariantMap& body) {
+    return {name, body, true};
+}
 
 // One transition: the trigger and its body, and what the sequencer sends in answer, in order.
 struct Transition {
@@ -24,7 +28,9 @@ struct Transition {
     std::vector<Entry> sends;
 };
 
-inline void PrintTo(const Transition& t, std::ostream* os) { *os << t.label; }
+inline void PrintTo(const Transition& t, std::ostream* os) {
+    *os << t.label;
+}
 
 // A role's core whose commands are all replaced by the journal, and its room screen, created
 // and announced as the navigator would, so its sequencer is registered and has started.

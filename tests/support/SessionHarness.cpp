@@ -7,15 +7,21 @@
 using P = Pub_AppConst;
 using A = Aud_AppConst;
 
-void SessionHarness::send(const QString& name) { core_->sendNotification(name); }
+void SessionHarness::send(const QString& name) {
+    core_->sendNotification(name);
+}
 
 void SessionHarness::send(const QString& name, const QVariantMap& body) {
     core_->sendNotification(name, body);
 }
 
-void SessionHarness::clickExit() { send(P::VIEW_CLICK_EXIT); }
+void SessionHarness::clickExit() {
+    send(P::VIEW_CLICK_EXIT);
+}
 
-void SessionHarness::clickVideoSetting() { send(P::VIEW_CLICK_VIDEO_SETTING); }
+void SessionHarness::clickVideoSetting() {
+    send(P::VIEW_CLICK_VIDEO_SETTING);
+}
 
 void SessionHarness::clickCameraSetting(QObject* button) {
     send(P::VIEW_CLICK_CAMERA_SETTING, {{"target", QVariant::fromValue(button)}});
@@ -25,23 +31,37 @@ void SessionHarness::pickCamera(int camIndex) {
     send(P::VIEW_CHANGE_SELECTED_CAMERA, {{"cam_index", camIndex}});
 }
 
-void SessionHarness::clickMic(bool isOn) { send(P::VIEW_CLICK_MIC_SETTING, {{"is_on", isOn}}); }
+void SessionHarness::clickMic(bool isOn) {
+    send(P::VIEW_CLICK_MIC_SETTING, {{"is_on", isOn}});
+}
 
-void SessionHarness::clickRefresh() { send(P::VIEW_CLICK_REFRESH_MY_VIDEO); }
+void SessionHarness::clickRefresh() {
+    send(P::VIEW_CLICK_REFRESH_MY_VIDEO);
+}
 
 void SessionHarness::runOutCountDownWithDisconnect() {
     send(P::VIEW_END_COUNT_DOWN_WITH_DISCONNECT);
 }
 
-void SessionHarness::timeOutInBackground() { send(P::DEACTIVE_TIMEOUT); }
+void SessionHarness::timeOutInBackground() {
+    send(P::DEACTIVE_TIMEOUT);
+}
 
-void SessionHarness::closePrepareExplanation() { send(P::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE); }
+void SessionHarness::closePrepareExplanation() {
+    send(P::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE);
+}
 
-void SessionHarness::clickHelp() { send(P::VIEW_CLICK_EXPLANE_PREPARE_MODE); }
+void SessionHarness::clickHelp() {
+    send(P::VIEW_CLICK_EXPLANE_PREPARE_MODE);
+}
 
-void SessionHarness::clickStartWait() { send(P::VIEW_CLICK_START_WAIT); }
+void SessionHarness::clickStartWait() {
+    send(P::VIEW_CLICK_START_WAIT);
+}
 
-void SessionHarness::clickStartRendezvous() { send(P::VIEW_CLICK_START_RENDEZVOUS); }
+void SessionHarness::clickStartRendezvous() {
+    send(P::VIEW_CLICK_START_RENDEZVOUS);
+}
 
 void SessionHarness::confirmStartWait(int meetFlg) {
     send(P::VIEW_CONFIRMED_START_WAIT, {{"meet_flg", meetFlg}});

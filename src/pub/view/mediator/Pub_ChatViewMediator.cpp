@@ -220,7 +220,8 @@ void Pub_ChatViewMediator::onDelClient(const mvc::Notification& n) {
     sendAll({C::VIEW_STOP_STREAM, C::VIEW_REQUEST_END_CHAT});
 }
 
-// The session stays where it is, so the performer is told and can confirm the start again.
+// The session stays where it is; the performer is told which step failed. After a failed wait
+// or connect info the start-wait bar is still there, so a new confirmation tries again.
 void Pub_ChatViewMediator::registerStepFailure(const QString& failure, const QString& step,
                                                const QString& message) {
     on(failure, [this, step, message](const mvc::Notification& n) {
