@@ -78,6 +78,7 @@
     X(CONTROLLER_SHOW_CHAT_START, "controller_show_chat_start")                             \
     X(CONTROLLER_SHOW_CONFIRM_EXIT, "controller_show_confirm_exit")                         \
     X(CONTROLLER_SHOW_DEFAULT_MOSAIC, "controller_show_default_mosaic")                     \
+    X(CONTROLLER_SHOW_STEP_FAILED, "controller_show_step_failed")                           \
     X(CONTROLLER_SUCCESS_CHANGE_VIDEO_QUARITY, "controller_success_change_video_quarity")   \
     X(CONTROLLER_SUCCESS_GET_AUDIENCE_INFO, "controller_success_get_audience_info")         \
     X(CONTROLLER_SUCCESS_GET_PUBLISHER_INFO, "controller_success_get_publisher_info")       \

@@ -9,4 +9,13 @@ struct Pub_MsgConst {
     // the system line added when the performer is moved into a premium two-shot
     static inline const QString MOVE_PREMIUM_COMMENT =
         QStringLiteral("プレミアム２ショットに移行しました。");
+
+    // the notice of a step of the session that failed and can be tried again
+    static inline const QString STEP_FAILED_TITLE = QStringLiteral("エラー");
+    static inline const QString STEP_FAILED_DEVICE_SETTING =
+        QStringLiteral("設定ファイルの取得に失敗しました。");
+    static inline const QString STEP_FAILED_WAIT_INFO =
+        QStringLiteral("待機情報の取得に失敗しました。");
+    static inline const QString STEP_FAILED_CONNECT_INFO =
+        QStringLiteral("接続情報の取得に失敗しました。");
 };

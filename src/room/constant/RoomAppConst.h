@@ -255,6 +255,11 @@ struct RoomAppConst {
     static inline const QString REMOTE_SO_NAME = QStringLiteral("scobjpvx");
     static inline const QString LOCAL_SO_PATH = QStringLiteral("/");
 
+    // before_orientation and after_orientation of the orientation report: the runtime tells
+    // portrait from landscape only
+    static inline const QString STAGE_ORIENTATION_PORTRAIT = QStringLiteral("portrait");
+    static inline const QString STAGE_ORIENTATION_LANDSCAPE = QStringLiteral("landscape");
+
     // colour of a chat-history line that carries no font_color
     static inline const QString MSG_DEFAULT_COLOR = QStringLiteral("#000000");
 

@@ -1,7 +1,29 @@
 #include "aud/view/component/Aud_ChatView.h"
 
 #include "aud/Aud_ApplicationFacade.h"
+#include "aud/view/Aud_Style.h"
 #include "aud/view/mediator/Aud_ChatViewMediator.h"
+#include "platform/ui/Scale.h"
+#include "room/view/RoomStyle.h"
+
+namespace {
+
+// Stands in for a widget of its own until that widget exists; hidden, as the widget is until
+// the mode broadcast.
+QWidget* placeholder(const QString& name, QWidget* parent, const QString& colour = {}) {
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(name);
+    if (!colour.isEmpty()) {
+        widget->setAutoFillBackground(true);
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Window, QColor(colour));
+        widget->setPalette(p);
+    }
+    widget->hide();
+    return widget;
+}
+
+}  // namespace
 
 Aud_ChatView::Aud_ChatView(QWidget* parent)
     : RoomScreenView(
@@ -9,4 +31,29 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
           [](RoomScreenView* view) {
               return std::make_shared<Aud_ChatViewMediator>(static_cast<Aud_ChatView*>(view));
           },
-          parent) {}
+          parent),
+      mainVideo_(placeholder(QStringLiteral("main_video"), this)),
+      subVideo_(placeholder(QStringLiteral("sub_video"), this)),
+      twoShotHeader_(placeholder(QStringLiteral("two_shot_header"), this, Aud_Style::HEADER_COLOR)),
+      iconGroup_(placeholder(QStringLiteral("icon_group"), this, RoomStyle::BAR_BACKGROUND)) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(RoomStyle::SCREEN_BACKGROUND));
+    setPalette(p);
+}
+
+// The performer's video fills the screen; the bars and the own video lie over it.
+void Aud_ChatView::resizeEvent(QResizeEvent* event) {
+    RoomScreenView::resizeEvent(event);
+    using ui::Scale;
+    const int w = width();
+    const int h = height();
+    const int headerH = Scale::px(RoomStyle::HEADER_HEIGHT);
+    const int iconH = Scale::px(RoomStyle::ICON_BAR_HEIGHT);
+    const int margin = Scale::px(RoomStyle::SUB_VIDEO_MARGIN);
+    const QSize sub = Scale::size(RoomStyle::SUB_VIDEO_WIDTH, RoomStyle::SUB_VIDEO_HEIGHT);
+    mainVideo_->setGeometry(0, 0, w, h);
+    twoShotHeader_->setGeometry(0, 0, w, headerH);
+    subVideo_->setGeometry(w - sub.width() - margin, headerH + margin, sub.width(), sub.height());
+    iconGroup_->setGeometry(0, h - iconH, w, iconH);
+}

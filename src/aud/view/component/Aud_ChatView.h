@@ -2,9 +2,24 @@
 
 #include "room/view/RoomScreenView.h"
 
-// The audience's room screen.
+// The audience's room screen. Its four areas hold widgets that show and hide themselves on
+// the mode the sequencer broadcasts.
 class Aud_ChatView : public room::RoomScreenView {
     Q_OBJECT
 public:
     explicit Aud_ChatView(QWidget* parent = nullptr);
+
+    QWidget* twoShotHeader() const { return twoShotHeader_; }
+    QWidget* iconGroup() const { return iconGroup_; }
+    QWidget* mainVideo() const { return mainVideo_; }
+    QWidget* subVideo() const { return subVideo_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* mainVideo_;
+    QWidget* subVideo_;
+    QWidget* twoShotHeader_;
+    QWidget* iconGroup_;
 };

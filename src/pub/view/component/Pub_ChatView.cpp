@@ -1,7 +1,24 @@
 #include "pub/view/component/Pub_ChatView.h"
 
+#include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
+#include "pub/view/Pub_Style.h"
 #include "pub/view/mediator/Pub_ChatViewMediator.h"
+#include "room/view/RoomArea.h"
+#include "room/view/RoomStyle.h"
+
+namespace {
+
+// Stands in for a widget of its own until that widget exists; hidden, as the widget is until
+// it shows itself.
+QWidget* placeholder(const QString& name, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(name);
+    widget->hide();
+    return widget;
+}
+
+}  // namespace
 
 Pub_ChatView::Pub_ChatView(QWidget* parent)
     : RoomScreenView(
@@ -9,4 +26,44 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
           [](RoomScreenView* view) {
               return std::make_shared<Pub_ChatViewMediator>(static_cast<Pub_ChatView*>(view));
           },
-          parent) {}
+          parent),
+      mainVideo_(placeholder(QStringLiteral("main_video"), this)),
+      subVideo_(placeholder(QStringLiteral("sub_video"), this)),
+      header_(new room::RoomArea(this)),
+      handle_(new room::RoomArea(this)),
+      waitGroup_(placeholder(QStringLiteral("wait_group"), this)),
+      iconGroup_(placeholder(QStringLiteral("icon_group"), this)) {
+    header_->setObjectName(QStringLiteral("header"));
+    handle_->setObjectName(QStringLiteral("handle"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(RoomStyle::SCREEN_BACKGROUND));
+    setPalette(p);
+    // The swapped widgets' mediators go with the screen, before a new run's screen comes in.
+    connect(this, &View::removeFromNavigator, this, &Pub_ChatView::emptyAreas);
+}
+
+void Pub_ChatView::emptyAreas() {
+    header_->empty();
+    handle_->empty();
+}
+
+// The main video fills the screen; the bars lie over it at the top and bottom.
+void Pub_ChatView::resizeEvent(QResizeEvent* event) {
+    RoomScreenView::resizeEvent(event);
+    using ui::Scale;
+    const int w = width();
+    const int h = height();
+    const int headerH = Scale::px(RoomStyle::HEADER_HEIGHT);
+    const int iconH = Scale::px(RoomStyle::ICON_BAR_HEIGHT);
+    const int waitH = Scale::px(Pub_Style::WAIT_BAR_HEIGHT);
+    const int margin = Scale::px(RoomStyle::SUB_VIDEO_MARGIN);
+    const QSize sub = Scale::size(RoomStyle::SUB_VIDEO_WIDTH, RoomStyle::SUB_VIDEO_HEIGHT);
+    mainVideo_->setGeometry(0, 0, w, h);
+    header_->setGeometry(0, 0, w, headerH);
+    handle_->setGeometry(0, headerH, std::min(w, Scale::px(Pub_Style::HANDLE_WIDTH)),
+                         Scale::px(Pub_Style::HANDLE_HEIGHT));
+    subVideo_->setGeometry(w - sub.width() - margin, headerH + margin, sub.width(), sub.height());
+    iconGroup_->setGeometry(0, h - iconH, w, iconH);
+    waitGroup_->setGeometry(0, h - iconH - waitH, w, waitH);
+}

@@ -2,9 +2,34 @@
 
 #include "room/view/RoomScreenView.h"
 
-// The publisher's room screen.
+namespace room {
+class RoomArea;
+}
+
+// The publisher's room screen. The sequencer swaps the widgets of the header and name areas;
+// the other four areas hold widgets that show and hide themselves.
 class Pub_ChatView : public room::RoomScreenView {
     Q_OBJECT
 public:
     explicit Pub_ChatView(QWidget* parent = nullptr);
+
+    room::RoomArea* header() const { return header_; }
+    room::RoomArea* handle() const { return handle_; }
+    QWidget* iconGroup() const { return iconGroup_; }
+    QWidget* mainVideo() const { return mainVideo_; }
+    QWidget* subVideo() const { return subVideo_; }
+    QWidget* waitGroup() const { return waitGroup_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void emptyAreas();
+
+    QWidget* mainVideo_;
+    QWidget* subVideo_;
+    room::RoomArea* header_;
+    room::RoomArea* handle_;
+    QWidget* waitGroup_;
+    QWidget* iconGroup_;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Sizes (in 320-dpi units) and colours of the publisher's room screen.
+struct Pub_Style {
+    static constexpr int HANDLE_HEIGHT = 56;
+    static constexpr int HANDLE_WIDTH = 320;
+    static constexpr int HANDLE_FONT_SIZE = 26;
+    static constexpr int WAIT_BAR_HEIGHT = 120;
+
+    static inline const QString PREPARE_HEADER_COLOR = QStringLiteral("#333333");
+    static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");
+    static inline const QString TWO_SHOT_HEADER_COLOR = QStringLiteral("#3300cc");
+    static inline const QString HANDLE_BACKGROUND = QStringLiteral("#80000000");
+};

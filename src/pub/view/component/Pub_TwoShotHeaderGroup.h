@@ -1,0 +1,10 @@
+#pragma once
+
+#include "room/view/RoomGroup.h"
+
+// The header bar of a two-shot or premium two-shot.
+class Pub_TwoShotHeaderGroup : public room::RoomGroup {
+    Q_OBJECT
+public:
+    explicit Pub_TwoShotHeaderGroup(QWidget* parent = nullptr);
+};

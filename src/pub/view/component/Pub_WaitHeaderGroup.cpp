@@ -1,0 +1,20 @@
+#include "pub/view/component/Pub_WaitHeaderGroup.h"
+
+#include "platform/ui/Scale.h"
+#include "pub/Pub_ApplicationFacade.h"
+#include "pub/view/Pub_Style.h"
+#include "pub/view/mediator/Pub_WaitHeaderGroupMediator.h"
+#include "room/view/RoomStyle.h"
+
+Pub_WaitHeaderGroup::Pub_WaitHeaderGroup(QWidget* parent)
+    : RoomGroup(
+          Pub_ApplicationFacade::getInstance(),
+          [](RoomGroup* group) {
+              return std::make_shared<Pub_WaitHeaderGroupMediator>(
+                  static_cast<Pub_WaitHeaderGroup*>(group));
+          },
+          parent) {
+    setObjectName(QStringLiteral("Pub_WaitHeaderGroup"));
+    setFixedHeight(ui::Scale::px(RoomStyle::HEADER_HEIGHT));
+    fillBackground(Pub_Style::WAIT_HEADER_COLOR);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "room/view/RoomGroup.h"
+
+// The header bar while waiting.
+class Pub_WaitHeaderGroup : public room::RoomGroup {
+    Q_OBJECT
+public:
+    explicit Pub_WaitHeaderGroup(QWidget* parent = nullptr);
+};

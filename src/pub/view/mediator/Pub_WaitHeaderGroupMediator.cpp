@@ -1,0 +1,6 @@
+#include "pub/view/mediator/Pub_WaitHeaderGroupMediator.h"
+
+#include "pub/view/component/Pub_WaitHeaderGroup.h"
+
+Pub_WaitHeaderGroupMediator::Pub_WaitHeaderGroupMediator(Pub_WaitHeaderGroup* group)
+    : RoomGroupMediator(NAME, group) {}
