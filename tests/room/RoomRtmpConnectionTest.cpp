@@ -185,7 +185,6 @@ class RoomRtmpSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime::RuntimeServices::install(&fakeRuntime, nullptr);
-        navigator.show();
         ASSERT_TRUE(dev.start());
     }
     void TearDown() override {
@@ -194,7 +193,8 @@ protected:
     }
     Pub_ApplicationFacade* launch(const QString& hash) {
         Pub_ApplicationFacade* core = Pub_ApplicationFacade::getInstance();
-        core->invoke({{"boot_mode", "1"}, {"hash", hash}}, &navigator);
+        // Without a navigator no room screen (and so no sequencer) joins in.
+        core->invoke({{"boot_mode", "1"}, {"hash", hash}}, nullptr);
         return core;
     }
     // What the web half hands out for this launch, as a record.
@@ -210,7 +210,6 @@ protected:
     }
 
     FakeRuntime fakeRuntime;
-    ui::ViewNavigator navigator;
     DevserverProcess dev;
 };
 

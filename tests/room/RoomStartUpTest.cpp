@@ -5,6 +5,8 @@
 
 #include "support/FakeRuntime.h"
 #include "aud/Aud_ApplicationFacade.h"
+#include "aud/constant/Aud_AppConst.h"
+#include "pub/constant/Pub_AppConst.h"
 #include "aud/model/Aud_ClientsProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/component/Aud_ChatView.h"
@@ -31,6 +33,10 @@ protected:
     void SetUp() override {
         runtime::RuntimeServices::install(&fakeRuntime, nullptr);
         navigator.show();
+        // The room screen's sequencer opens the session with this request; left unserved,
+        // the screen stays up for the checks instead of ending on a refused site root.
+        Pub_ApplicationFacade::getInstance()->removeCommand(Pub_AppConst::VIEW_GET_PREPARE_INFO);
+        Aud_ApplicationFacade::getInstance()->removeCommand(Aud_AppConst::VIEW_GET_APP_INFO);
     }
     // Lets the room screen's cross-fade end, so the screen has announced itself.
     void settle() {

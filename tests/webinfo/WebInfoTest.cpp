@@ -83,8 +83,11 @@ room::RoomApplicationFacade* WebInfoTest::launch(RoomRole role, const QVariantMa
         recorder_ = std::make_shared<NotificationRecorder>(
             recordedNames(Aud_AppConst::notificationNames()));
     }
+    // No navigator: the room screen, whose sequencer would start a session of its own, stays
+    // out of these tests, which drive the web requests themselves.
     core_->sendNotification(RoomAppConst::START_UP,
-                            {{"params", record}, {"navigator", QVariant::fromValue(&navigator_)}});
+                            {{"params", record},
+                             {"navigator", QVariant::fromValue<ui::ViewNavigator*>(nullptr)}});
     core_->registerMediator(recorder_);
     return core_;
 }
