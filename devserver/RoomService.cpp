@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "HttpConnection.h"
+#include "platform/media/SyntheticPartnerPublisher.h"
 #include "platform/rtmp/ServerConnection.h"
 
 namespace {
@@ -11,6 +12,9 @@ namespace {
 constexpr qsizetype kMaxRecordedCalls = 1000;
 constexpr qsizetype kMaxOutgoing = 64;
 constexpr int kMaxDelayMs = 60000;
+// The demo performer gets its partner a moment after it starts publishing.
+constexpr int kDemoPartnerDelayMs = 4000;
+constexpr int kMaxPartners = 16;
 const QString kRequest = QStringLiteral("request");
 
 QByteArray json(const QJsonValue& value) {
@@ -154,6 +158,9 @@ void RoomService::answerRequest(const Member& member, const QString& name,
     const auto broadcasts =
         script.hasBroadcasts ? script.broadcasts : defaultBroadcasts(member, name);
     for (const Outgoing& broadcast : broadcasts) broadcastLater(broadcast);
+    if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1) {
+        startPartner(kDemoPartnerDelayMs);
+    }
 }
 
 QVariantMap RoomService::defaultAnswerFields(const Member& member, const QString& name,
@@ -286,6 +293,8 @@ bool RoomService::handleControl(HttpConnection* connection, const HttpRequest& r
         controlBroadcast(connection, command);
     } else if (what == QLatin1String("close")) {
         controlClose(connection, command);
+    } else if (what == QLatin1String("partner")) {
+        controlPartner(connection, command);
     } else {
         connection->respond(404, "application/json", R"({"error":"unknown control"})");
     }
@@ -366,4 +375,57 @@ QJsonArray RoomService::connectionList() const {
                                 {"member_type", member.memberType}});
     }
     return list;
+}
+
+// A synthetic viewer: admitted with a token of its own, it publishes a test picture and a
+// tone under the key the room hands out for it, is announced to the performer and is then
+// moved into a two-shot, so the performer's session plays a moving partner.
+bool RoomService::startPartner(int delayMs) {
+    const Member* performer = waitingPerformer();
+    if (!performer || partners_ >= kMaxPartners) return false;
+    const int n = ++partners_;
+    const QString roomHash = performer->roomHash;
+    const QString roomUserHash = QStringLiteral("partner-%1").arg(n);
+    const QString token = QStringLiteral("partner-token-%1").arg(n);
+    tokens_.grant(token, {2, roomHash, roomUserHash, QStringLiteral("partner-hash-%1").arg(n)});
+    media::SyntheticPartnerPublisher::Options options;
+    options.connectRecord = {{"token", token},
+                             {"member_type", 2},
+                             {"device_type", 3},
+                             {"room_hash", roomHash},
+                             {"chat_mode", 4}};
+    auto* partner = new media::SyntheticPartnerPublisher(options, this);
+    QPointer<rtmp::ServerConnection> target = performer->connection;
+    const QVariantMap record{{"hash", QStringLiteral("partner-hash-%1").arg(n)},
+                             {"room_user_hash", roomUserHash},
+                             {"member_type", 2},
+                             {"device_type", 3},
+                             {"chat_mode", 4},
+                             {"nick_name", QStringLiteral("partner %1").arg(n)}};
+    connect(partner, &media::SyntheticPartnerPublisher::publishing, this,
+            [this, target, record, roomUserHash, delayMs] {
+                if (target) target->call(QStringLiteral("getAddClient"), {record});
+                broadcastLater({QStringLiteral("getMoveTwoshot"),
+                                {QVariantMap{{"room_user_hash", roomUserHash}}},
+                                delayMs});
+            });
+    partner->start(QStringLiteral("rtmp://127.0.0.1:%1/%2/%3").arg(port()).arg(kAppName, roomHash),
+                   streamKey(roomUserHash));
+    return true;
+}
+
+const RoomService::Member* RoomService::waitingPerformer() const {
+    for (const Member& member : members_) {
+        if (member.memberType == 1 && member.connection) return &member;
+    }
+    return nullptr;
+}
+
+void RoomService::controlPartner(HttpConnection* connection, const QJsonObject& command) {
+    const int delayMs = qBound(0, command.value("delay_ms").toInt(0), kMaxDelayMs);
+    if (startPartner(delayMs)) {
+        connection->respond(200, "application/json", R"({"ok":true})");
+    } else {
+        connection->respond(409, "application/json", R"({"error":"no performer to join"})");
+    }
 }

@@ -37,6 +37,9 @@ public:
     bool handleControl(HttpConnection* connection, const HttpRequest& request);
     // Drops every script and the call list; connections stay.
     void reset();
+    // In the demo a viewer with a moving test picture joins each waiting performer and is
+    // moved into a two-shot with it.
+    void setDemo(bool demo) { demo_ = demo; }
 
 private:
     struct Member {
@@ -79,10 +82,15 @@ private:
     void controlPush(HttpConnection* connection, const QJsonObject& command);
     void controlBroadcast(HttpConnection* connection, const QJsonObject& command);
     void controlClose(HttpConnection* connection, const QJsonObject& command);
+    void controlPartner(HttpConnection* connection, const QJsonObject& command);
+    bool startPartner(int delayMs);
+    const Member* waitingPerformer() const;
     QJsonArray connectionList() const;
 
     RoomTokenTable& tokens_;
     rtmp::Server server_;
+    bool demo_ = false;
+    int partners_ = 0;
     QString errorString_;
     QHash<rtmp::ServerConnection*, Member> members_;
     QHash<QString, Script> scripts_;

@@ -1,5 +1,5 @@
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -12,7 +12,10 @@
 // Composes the stand-in services on loopback. Each service answers what it knows; the web
 // server answers the rest with 404.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The synthetic partner paints its test picture, which needs a GUI application; the stand-in
+    // never shows a window, so it paints offscreen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelivo-devserver"));
 
     QCommandLineParser parser;
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
         QFile::remove(path);
         file.rename(path);
     }
+    room.setDemo(parser.isSet(demo));
     if (parser.isSet(demo)) {
         QTextStream(stdout) << "pelivo-devserver: web on http://127.0.0.1:" << listening
                             << " (room endpoints under /sp/, connect info at "

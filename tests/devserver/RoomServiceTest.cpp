@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
 #include "platform/rtmp/CallTable.h"
 #include "platform/rtmp/NetConnection.h"
+#include "platform/rtmp/NetStream.h"
 #include "support/DevserverProcess.h"
 
 namespace {
@@ -135,6 +137,29 @@ TEST_F(RoomServiceTest, PushesReachTheirTargetAndBadControlsAreRefused) {
     EXPECT_EQ(publisher.heard[1].name, "close");
     ASSERT_TRUE(dev.roomControl("close", {{"mode", "drop"}}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dev.roomConnections().isEmpty(); }, kWaitMs));
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-in's synthetic viewer is announced to the waiting performer and its moving
+// picture plays under the key the room hands out for it.
+TEST_F(RoomServiceTest, PartnerJoinsTheWaitingPerformerAndPublishesUnderItsKey) {
+    RoomClient performer({"getAddClient"});
+    EXPECT_FALSE(dev.roomControl("partner", {}));
+    ASSERT_TRUE(performer.connectTo(dev.roomPort(), kPublisher));
+    ASSERT_TRUE(dev.roomControl("partner", {}));
+    ASSERT_TRUE(performer.waitHeard(1)) << QJsonDocument(dev.roomCalls()).toJson().toStdString();
+    const QVariantMap partner = performer.heard[0].record;
+    EXPECT_EQ(partner.value("member_type").toInt(), 2);
+    const QString key = "live_" + partner.value("room_user_hash").toString();
+
+    rtmp::NetStream play(&performer.connection);
+    int videoMessages = 0;
+    QObject::connect(&play, &rtmp::NetStream::videoReceived, [&] { ++videoMessages; });
+    play.play(key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return videoMessages >= 3; }, kWaitMs));
 }
 
 }  // namespace

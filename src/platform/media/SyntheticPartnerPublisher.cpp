@@ -49,7 +49,9 @@ void SyntheticPartnerPublisher::start(const QString& appUrl, const QString& stre
     connection_ = std::make_unique<rtmp::NetConnection>();
     connect(connection_.get(), &rtmp::NetConnection::netStatus, this,
             &SyntheticPartnerPublisher::onConnectionStatus);
-    connection_->connect(appUrl);
+    QVariantList extraArgs;
+    if (!options_.connectRecord.isEmpty()) extraArgs.append(options_.connectRecord);
+    connection_->connect(appUrl, extraArgs);
 }
 
 void SyntheticPartnerPublisher::stop() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 
 namespace rtmp {
@@ -27,6 +28,8 @@ public:
         int keyFrameInterval = 15;
         QString codec = u"Speex"_qs;
         int rateKhz = 16;
+        // Sent as the connect command's extra argument when not empty.
+        QVariantMap connectRecord;
     };
 
     explicit SyntheticPartnerPublisher(QObject* parent = nullptr);
