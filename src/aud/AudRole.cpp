@@ -69,3 +69,19 @@ std::optional<QVariantMap> AudRole::connectInfoRequest(const Aud_ClientsProxy& c
                        {QStringLiteral("chat_mode"), me->chatMode},
                        {QStringLiteral("pub_hash"), performer->hash}};
 }
+
+QVariantMap AudRole::connectRecord(const Aud_SystemParamVO& params, const Aud_ClientVO& me) {
+    return {{QStringLiteral("token"), params.token},
+            {QStringLiteral("member_type"), AppConst::MEMBER_TYPE_AUDIENCE},
+            {QStringLiteral("device_type"), AppConst::CURRENT_DEVICE_TYPE},
+            {QStringLiteral("chat_mode"), me.chatMode},
+            {QStringLiteral("room_hash"), params.roomHash}};
+}
+
+QVariantMap AudRole::onlineClientRecord(const Aud_SystemParamVO& params, const Aud_ClientVO& me) {
+    return {{QStringLiteral("token"), params.token},
+            {QStringLiteral("member_type"), AppConst::MEMBER_TYPE_AUDIENCE},
+            {QStringLiteral("device_type"), AppConst::CURRENT_DEVICE_TYPE},
+            {QStringLiteral("room_hash"), params.roomHash},
+            {QStringLiteral("chat_mode"), me.chatMode}};
+}

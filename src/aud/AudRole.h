@@ -8,7 +8,8 @@
 
 namespace mvc {
 class Facade;
-}
+class Notifier;
+}  // namespace mvc
 
 class Aud_ViewNavigatorMediator;
 class Aud_DialogNavigatorMediator;
@@ -17,6 +18,12 @@ class Aud_ClientsProxy;
 class Aud_DeviceProxy;
 class Aud_SystemParamProxy;
 class Aud_HttpProxy;
+class Aud_RtmpProxy;
+class Aud_SoProxy;
+class Aud_FunctionalActivityProxy;
+class Aud_NgWordProxy;
+class Aud_ClientVO;
+class Aud_SystemParamVO;
 
 // What the room behaviour shared by both roles needs to know of the audience role.
 struct AudRole {
@@ -34,6 +41,15 @@ struct AudRole {
     using SystemParamProxy = Aud_SystemParamProxy;
     using HttpProxy = Aud_HttpProxy;
 
+    using RtmpProxy = Aud_RtmpProxy;
+    using SoProxy = Aud_SoProxy;
+    using FunctionalActivityProxy = Aud_FunctionalActivityProxy;
+    using NgWordProxy = Aud_NgWordProxy;
+
+    static constexpr int PARTNER_MEMBER_TYPE = AppConst::MEMBER_TYPE_PUBLISHER;
+    // "カメラOFF" takes the camera off the published stream.
+    static constexpr bool DETACHES_MISSING_CAMERA = true;
+
     // What a new run releases of the previous one, in this order.
     static QStringList releaseOrder();
     // The run's model, made anew from the launch record.
@@ -41,4 +57,21 @@ struct AudRole {
     // The connect-info request: own hash, own chat mode and the performer's hash; none when
     // either record is missing.
     static std::optional<QVariantMap> connectInfoRequest(const Aud_ClientsProxy& clients);
+
+    // The viewer learns its own room user hash only from its add-client record.
+    static void takeConnectInfo(Aud_ClientVO&, const QVariantMap&) {}
+    static QVariantMap connectRecord(const Aud_SystemParamVO& params, const Aud_ClientVO& me);
+    static QVariantMap onlineClientRecord(const Aud_SystemParamVO& params,
+                                          const Aud_ClientVO& me);
+    // A viewer may always leave.
+    static std::optional<QString> endChatRefusal(const Aud_ClientVO&) { return std::nullopt; }
+    // The performer's departure ends the viewer's session, so it is always told.
+    static std::optional<QVariantMap> delClientAnswer(const Aud_ClientsProxy&,
+                                                      const Aud_ClientVO&) {
+        return QVariantMap();
+    }
+    static void noteCameraOnStream(Aud_DeviceProxy&, bool) {}
+    static bool sendsMic(const Aud_ClientsProxy&) { return true; }
+    static void addSubVideoDetails(QVariantMap&, const Aud_ClientsProxy&) {}
+    static void afterStreamOnMainVideo(const mvc::Notifier&) {}
 };

@@ -1,6 +1,7 @@
 #include "pub/PubRole.h"
 
 #include "mvc/Facade.h"
+#include "mvc/Notifier.h"
 #include "pub/model/Pub_ClientsProxy.h"
 #include "pub/model/Pub_DeviceProxy.h"
 #include "pub/model/Pub_FunctionalActivityProxy.h"
@@ -53,4 +54,67 @@ std::optional<QVariantMap> PubRole::connectInfoRequest(const Pub_ClientsProxy& c
     if (!me) return std::nullopt;
     return QVariantMap{{QStringLiteral("hash"), me->hash},
                        {QStringLiteral("meet_flg"), me->meetFlg}};
+}
+
+void PubRole::takeConnectInfo(Pub_ClientVO& me, const QVariantMap& connectInfo) {
+    RecordFields::store(RecordFields::of(me), QStringLiteral("roomUserHash"),
+                        connectInfo.value(QStringLiteral("room_user_hash")));
+}
+
+QVariantMap PubRole::connectRecord(const Pub_SystemParamVO& params, const Pub_ClientVO&) {
+    return {{QStringLiteral("token"), params.token},
+            {QStringLiteral("member_type"), AppConst::MEMBER_TYPE_PUBLISHER},
+            {QStringLiteral("device_type"), AppConst::CURRENT_DEVICE_TYPE}};
+}
+
+QVariantMap PubRole::onlineClientRecord(const Pub_SystemParamVO& params, const Pub_ClientVO& me) {
+    return {{QStringLiteral("token"), params.token},
+            {QStringLiteral("member_type"), AppConst::MEMBER_TYPE_PUBLISHER},
+            {QStringLiteral("device_type"), AppConst::CURRENT_DEVICE_TYPE},
+            {QStringLiteral("room_user_hash"), me.roomUserHash}};
+}
+
+std::optional<QString> PubRole::endChatRefusal(const Pub_ClientVO& me) {
+    if (me.chatMode == AppConst::CHAT_MODE_NONE && me.stat == AppConst::PUBLISHER_STAT_NONE) {
+        return AppConst::CONTROLLER_FAILED_REQUEST_END_CHAT;
+    }
+    return std::nullopt;
+}
+
+std::optional<QVariantMap> PubRole::delClientAnswer(const Pub_ClientsProxy& clients,
+                                                    const Pub_ClientVO& me) {
+    const bool preparingOrWaiting =
+        me.chatMode == AppConst::CHAT_MODE_NONE && (me.stat == AppConst::PUBLISHER_STAT_NONE ||
+                                                    me.stat == AppConst::PUBLISHER_STAT_WAIT);
+    if (preparingOrWaiting) return std::nullopt;
+    const bool noAudience =
+        !clients.getClient(QStringLiteral("memberType"), AppConst::MEMBER_TYPE_AUDIENCE);
+    return QVariantMap{{QStringLiteral("is_no_audience"), noAudience}};
+}
+
+void PubRole::noteCameraOnStream(Pub_DeviceProxy& device, bool attached) {
+    device.vo.camLastStatusOn = attached;
+}
+
+bool PubRole::sendsMic(const Pub_ClientsProxy& clients) {
+    const auto me = clients.getMyClient();
+    return me && me->stat == AppConst::STAT_CHAT;
+}
+
+void PubRole::addSubVideoDetails(QVariantMap& body, const Pub_ClientsProxy& clients) {
+    if (const auto me = clients.getMyClient()) {
+        body.insert(QStringLiteral("rotation"), me->sourceRotation);
+    }
+}
+
+void PubRole::afterStreamOnMainVideo(const mvc::Notifier& command) {
+    mvc::Facade* core = command.facade();
+    if (!core) return;
+    const auto params = core->retrieveProxy<Pub_SystemParamProxy>(Pub_SystemParamProxy::NAME);
+    if (!params) return;
+    const auto localSo = core->retrieveProxy<Pub_LocalSoProxy>(Pub_LocalSoProxy::NAME);
+    command.sendNotification(
+        AppConst::CONTROLLER_SHOW_DEFAULT_MOSAIC,
+        {{QStringLiteral("first_mask"), params->vo.firstMask},
+         {QStringLiteral("mosaic_level"), localSo ? localSo->getMosaicLevel() : -1}});
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "aud/AudRole.h"
+#include "aud/model/Aud_RtmpProxy.h"
+#include "room/controller/PlainRequestCommand.h"
+
+using Aud_RequestFunctionalActivityCommand = room::PlainRequestCommand<AudRole, &room::RoomRtmpProxy::requestFunctionalActivity>;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "room/controller/RoomCommand.h"
+#include "room/model/StreamSourceProvider.h"
+
+namespace room {
+
+// Puts the microphone onto the published stream when the role's session state calls for it.
+template <class Role>
+class AttachMicToStreamCommand : public RoomCommand<Role> {
+public:
+    void execute(const mvc::Notification&) override {
+        auto rtmp = this->rtmp();
+        auto device = this->device();
+        auto clients = this->clients();
+        if (!rtmp || !device || !clients || !Role::sendsMic(*clients)) return;
+        if (media::Microphone* microphone = device->mic()) {
+            rtmp->attachMic(StreamSourceProvider::instance().microphone(microphone));
+        }
+    }
+};
+
+}  // namespace room

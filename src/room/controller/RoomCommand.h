@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "mvc/Command.h"
+#include "mvc/Facade.h"
+
+namespace room {
+
+// What the room's session commands look up at every run, each proxy by its role's name; a
+// proxy that is not registered comes back empty.
+template <class Role>
+class RoomCommand : public mvc::SimpleCommand {
+protected:
+    using AppConst = typename Role::AppConst;
+
+    template <class P>
+    std::shared_ptr<P> proxy() const {
+        return facade() ? facade()->template retrieveProxy<P>(P::NAME) : nullptr;
+    }
+    auto clients() const { return proxy<typename Role::ClientsProxy>(); }
+    auto systemParam() const { return proxy<typename Role::SystemParamProxy>(); }
+    auto rtmp() const { return proxy<typename Role::RtmpProxy>(); }
+    auto so() const { return proxy<typename Role::SoProxy>(); }
+    auto device() const { return proxy<typename Role::DeviceProxy>(); }
+    auto myClient() const {
+        auto list = clients();
+        return list ? list->getMyClient() : nullptr;
+    }
+    // The first listed member of the partner's type.
+    auto partner() const {
+        auto list = clients();
+        return list ? list->getClient(QStringLiteral("memberType"), Role::PARTNER_MEMBER_TYPE)
+                    : nullptr;
+    }
+};
+
+}  // namespace room

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "room/controller/RoomCommand.h"
+#include "room/model/vo/RecordFields.h"
+
+namespace room {
+
+// Plays the key of the server's play-key record when it names a listed member of the
+// partner's type, and keeps the key for a refresh.
+template <class Role>
+class StartPlayPartnerVideoCommand : public RoomCommand<Role> {
+public:
+    void execute(const mvc::Notification& notification) override {
+        auto clients = this->clients();
+        auto rtmp = this->rtmp();
+        if (!clients || !rtmp) return;
+        const auto member = clients->getClient(QStringLiteral("roomUserHash"),
+                                               notification.value(QStringLiteral("room_user_hash")));
+        if (!member || member->memberType != Role::PARTNER_MEMBER_TYPE) return;
+        rtmp->vo().playkey = RecordFields::toText(notification.value(QStringLiteral("key")));
+        rtmp->startPlay(rtmp->vo().playkey);
+    }
+};
+
+}  // namespace room
