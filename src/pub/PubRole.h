@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "pub/constant/Pub_AppConst.h"
+#include "room/controller/CameraInfoTarget.h"
 
 namespace mvc {
 class Facade;
@@ -17,6 +18,9 @@ class Pub_ClientsProxy;
 class Pub_DeviceProxy;
 class Pub_SystemParamProxy;
 class Pub_HttpProxy;
+class Pub_RtmpProxy;
+class Pub_DevicePermissionProxy;
+class Pub_ClientVO;
 
 // What the room behaviour shared by both roles needs to know of the publisher role.
 struct PubRole {
@@ -40,4 +44,29 @@ struct PubRole {
     static void registerRunProxies(mvc::Facade& core, const QVariantMap& params);
     // The connect-info request: the own hash and meet flag; none without an own record.
     static std::optional<QVariantMap> connectInfoRequest(const Pub_ClientsProxy& clients);
+
+    // Device, camera-info and quality commands.
+    using RtmpProxy = Pub_RtmpProxy;
+    using DevicePermissionProxy = Pub_DevicePermissionProxy;
+    using ClientVO = Pub_ClientVO;
+    static constexpr int PARTNER_MEMBER_TYPE = AppConst::MEMBER_TYPE_AUDIENCE;
+    // The performer keeps what the background mutes of the published camera and the speaker.
+    static constexpr bool KEEPS_STREAM_CAMERA_AND_SPEAKER = true;
+    static constexpr bool REPORTS_CAMERA_STATUS = false;
+    static constexpr bool TAKES_IS_HIGH = false;
+    // Two-shot and premium two-shot.
+    static bool isTwoShot(int chatMode);
+    // The room hears the microphone's status only in a two-shot.
+    static bool reportsMicStatus(const Pub_ClientVO* me);
+    // The device record's own tier, only while a camera is at hand.
+    static std::optional<int> startingCameraTier(Pub_DeviceProxy& devices,
+                                                 const Pub_ClientsProxy& clients);
+    static bool mayApplyMicSetting(Pub_DeviceProxy& devices);
+    static int requestedCameraIndex(const QVariantMap& body, const Pub_DeviceProxy& devices);
+    static QVariantMap changedCameraAnswer(Pub_DeviceProxy& devices, const Pub_ClientsProxy& clients,
+                                           int index);
+    static room::CameraInfoTarget cameraInfoTarget(const QString& trigger, const Pub_ClientVO& me);
+    // The notification that turns the video showing the own camera; empty for none.
+    static QString defaultRotateNotification(int chatMode);
+    static std::optional<QVariantMap> dialogInfo(const Pub_ClientsProxy& clients);
 };
