@@ -1,6 +1,7 @@
 #include "aud/AudRole.h"
 
 #include "aud/model/Aud_ClientsProxy.h"
+#include "aud/model/Aud_DevicePermissionProxy.h"
 #include "aud/model/Aud_DeviceProxy.h"
 #include "aud/model/Aud_FunctionalActivityProxy.h"
 #include "aud/model/Aud_NgWordProxy.h"
@@ -84,4 +85,60 @@ QVariantMap AudRole::onlineClientRecord(const Aud_SystemParamVO& params, const A
             {QStringLiteral("device_type"), AppConst::CURRENT_DEVICE_TYPE},
             {QStringLiteral("room_hash"), params.roomHash},
             {QStringLiteral("chat_mode"), me.chatMode}};
+}
+
+bool AudRole::isTwoShot(int chatMode) {
+    return chatMode == AppConst::CHAT_MODE_TWO_SHOT;
+}
+
+bool AudRole::reportsMicStatus(const Aud_ClientVO*) {
+    return true;
+}
+
+std::optional<int> AudRole::startingCameraTier(Aud_DeviceProxy& devices,
+                                               const Aud_ClientsProxy& clients) {
+    const auto me = clients.getMyClient();
+    if (!me || !Aud_DevicePermissionProxy::isCamPermissionGranted() ||
+        devices.camNames().isEmpty()) {
+        return std::nullopt;
+    }
+    return me->qualitySetting == AppConst::QUALITY_HIGH ? AppConst::QUALITY_HIGH
+                                                        : AppConst::QUALITY_NORMAL;
+}
+
+bool AudRole::mayApplyMicSetting(Aud_DeviceProxy&) {
+    return Aud_DevicePermissionProxy::isMicPermissionGranted();
+}
+
+int AudRole::requestedCameraIndex(const QVariantMap& body, const Aud_DeviceProxy& devices) {
+    const QVariant index = body.value(QStringLiteral("cam_index"));
+    return RecordFields::isAbsent(index) ? devices.vo.camIndex : RecordFields::toInteger(index);
+}
+
+QVariantMap AudRole::changedCameraAnswer(Aud_DeviceProxy& devices, const Aud_ClientsProxy&,
+                                         int index) {
+    const bool first = devices.vo.camChangeFirst;
+    devices.vo.camChangeFirst = false;
+    return {{QStringLiteral("cam"), QVariant::fromValue(devices.cam())},
+            {QStringLiteral("is_first_change"), first},
+            {QStringLiteral("cam_index"), index}};
+}
+
+room::CameraInfoTarget AudRole::cameraInfoTarget(const QString& trigger, const Aud_ClientVO& me) {
+    const bool sub = trigger == AppConst::VIEW_REQUEST_CAMERA_INFO_SUB;
+    return sub && isTwoShot(me.chatMode) ? room::CameraInfoTarget::StoreAndSendOwn
+                                         : room::CameraInfoTarget::Ignore;
+}
+
+QString AudRole::defaultRotateNotification(int chatMode) {
+    return isTwoShot(chatMode) ? AppConst::CONTROLLER_SET_ROTATE_SUB : QString();
+}
+
+std::optional<QVariantMap> AudRole::dialogInfo(const Aud_ClientsProxy& clients) {
+    const auto me = clients.getMyClient();
+    const auto performer =
+        clients.getClient(QStringLiteral("memberType"), AppConst::MEMBER_TYPE_PUBLISHER);
+    if (!me || !performer) return std::nullopt;
+    return QVariantMap{{QStringLiteral("my_quality"), me->qualitySetting},
+                       {QStringLiteral("parter_quality"), performer->qualitySetting}};
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "aud/constant/Aud_AppConst.h"
+#include "room/controller/CameraInfoTarget.h"
 
 namespace mvc {
 class Facade;
@@ -24,6 +25,7 @@ class Aud_FunctionalActivityProxy;
 class Aud_NgWordProxy;
 class Aud_ClientVO;
 class Aud_SystemParamVO;
+class Aud_DevicePermissionProxy;
 
 // What the room behaviour shared by both roles needs to know of the audience role.
 struct AudRole {
@@ -74,4 +76,27 @@ struct AudRole {
     static bool sendsMic(const Aud_ClientsProxy&) { return true; }
     static void addSubVideoDetails(QVariantMap&, const Aud_ClientsProxy&) {}
     static void afterStreamOnMainVideo(const mvc::Notifier&) {}
+    // Device, camera-info and quality commands.
+    using DevicePermissionProxy = Aud_DevicePermissionProxy;
+    using ClientVO = Aud_ClientVO;
+    // The viewer's camera stays on its stream and its speaker on in the background.
+    static constexpr bool KEEPS_STREAM_CAMERA_AND_SPEAKER = false;
+    static constexpr bool REPORTS_CAMERA_STATUS = true;
+    // A quality toggle says high or not; the server names a tier.
+    static constexpr bool TAKES_IS_HIGH = true;
+    // The viewer's only two-shot.
+    static bool isTwoShot(int chatMode);
+    // The room always hears the viewer's microphone status.
+    static bool reportsMicStatus(const Aud_ClientVO* me);
+    // The own member record's tier, once permission is granted and a camera exists.
+    static std::optional<int> startingCameraTier(Aud_DeviceProxy& devices,
+                                                 const Aud_ClientsProxy& clients);
+    static bool mayApplyMicSetting(Aud_DeviceProxy& devices);
+    static int requestedCameraIndex(const QVariantMap& body, const Aud_DeviceProxy& devices);
+    static QVariantMap changedCameraAnswer(Aud_DeviceProxy& devices, const Aud_ClientsProxy& clients,
+                                           int index);
+    static room::CameraInfoTarget cameraInfoTarget(const QString& trigger, const Aud_ClientVO& me);
+    // The notification that turns the video showing the own camera; empty for none.
+    static QString defaultRotateNotification(int chatMode);
+    static std::optional<QVariantMap> dialogInfo(const Aud_ClientsProxy& clients);
 };

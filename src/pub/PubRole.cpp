@@ -1,5 +1,7 @@
 #include "pub/PubRole.h"
 
+#include <cmath>
+
 #include "mvc/Facade.h"
 #include "mvc/Notifier.h"
 #include "pub/model/Pub_ClientsProxy.h"
@@ -102,7 +104,8 @@ bool PubRole::sendsMic(const Pub_ClientsProxy& clients) {
 }
 
 void PubRole::addSubVideoDetails(QVariantMap& body, const Pub_ClientsProxy& clients) {
-    if (const auto me = clients.getMyClient()) {
+    // An unset rotation stays out of the body rather than travelling as NaN.
+    if (const auto me = clients.getMyClient(); me && !std::isnan(me->sourceRotation)) {
         body.insert(QStringLiteral("rotation"), me->sourceRotation);
     }
 }
@@ -117,4 +120,59 @@ void PubRole::afterStreamOnMainVideo(const mvc::Notifier& command) {
         AppConst::CONTROLLER_SHOW_DEFAULT_MOSAIC,
         {{QStringLiteral("first_mask"), params->vo.firstMask},
          {QStringLiteral("mosaic_level"), localSo ? localSo->getMosaicLevel() : -1}});
+}
+
+bool PubRole::isTwoShot(int chatMode) {
+    return chatMode == AppConst::CHAT_MODE_TWO_SHOT || chatMode == AppConst::CHAT_MODE_PREMIUM;
+}
+
+bool PubRole::reportsMicStatus(const Pub_ClientVO* me) {
+    return me && isTwoShot(me->chatMode);
+}
+
+std::optional<int> PubRole::startingCameraTier(Pub_DeviceProxy& devices, const Pub_ClientsProxy&) {
+    if (!devices.cam()) return std::nullopt;
+    return devices.vo.qualitySetting;
+}
+
+bool PubRole::mayApplyMicSetting(Pub_DeviceProxy& devices) {
+    return devices.mic() != nullptr;
+}
+
+int PubRole::requestedCameraIndex(const QVariantMap& body, const Pub_DeviceProxy&) {
+    return RecordFields::toInteger(body.value(QStringLiteral("cam_index")));
+}
+
+QVariantMap PubRole::changedCameraAnswer(Pub_DeviceProxy& devices, const Pub_ClientsProxy& clients,
+                                         int) {
+    QVariantMap answer{{QStringLiteral("cam"), QVariant::fromValue(devices.cam())}};
+    if (const auto me = clients.getMyClient()) {
+        answer.insert(QStringLiteral("chat_mode"), me->chatMode);
+        answer.insert(QStringLiteral("stat"), me->stat);
+    }
+    return answer;
+}
+
+room::CameraInfoTarget PubRole::cameraInfoTarget(const QString& trigger, const Pub_ClientVO& me) {
+    using room::CameraInfoTarget;
+    const bool main = trigger == AppConst::VIEW_REQUEST_CAMERA_INFO_MAIN;
+    if (isTwoShot(me.chatMode)) {
+        return main ? CameraInfoTarget::StorePartner : CameraInfoTarget::StoreAndSendOwn;
+    }
+    if (!main || me.chatMode != AppConst::CHAT_MODE_NONE) return CameraInfoTarget::Ignore;
+    if (me.stat == AppConst::PUBLISHER_STAT_NONE) return CameraInfoTarget::StoreOwn;
+    if (me.stat == AppConst::PUBLISHER_STAT_WAIT) return CameraInfoTarget::StoreAndSendOwn;
+    return CameraInfoTarget::Ignore;
+}
+
+QString PubRole::defaultRotateNotification(int chatMode) {
+    if (chatMode == AppConst::CHAT_MODE_NONE) return AppConst::CONTROLLER_SET_ROTATE_MAIN;
+    if (isTwoShot(chatMode)) return AppConst::CONTROLLER_SET_ROTATE_SUB;
+    return QString();
+}
+
+std::optional<QVariantMap> PubRole::dialogInfo(const Pub_ClientsProxy& clients) {
+    const auto me = clients.getMyClient();
+    if (!me) return std::nullopt;
+    return QVariantMap{{QStringLiteral("chat_mode"), me->chatMode}};
 }

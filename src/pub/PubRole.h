@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "pub/constant/Pub_AppConst.h"
+#include "room/controller/CameraInfoTarget.h"
 
 namespace mvc {
 class Facade;
@@ -24,6 +25,7 @@ class Pub_FunctionalActivityProxy;
 class Pub_NgWordProxy;
 class Pub_ClientVO;
 class Pub_SystemParamVO;
+class Pub_DevicePermissionProxy;
 
 // What the room behaviour shared by both roles needs to know of the publisher role.
 struct PubRole {
@@ -74,4 +76,26 @@ struct PubRole {
     static void addSubVideoDetails(QVariantMap& body, const Pub_ClientsProxy& clients);
     // The mosaic starts as the wait info and the stored level say.
     static void afterStreamOnMainVideo(const mvc::Notifier& command);
+    // Device, camera-info and quality commands.
+    using DevicePermissionProxy = Pub_DevicePermissionProxy;
+    using ClientVO = Pub_ClientVO;
+    // The performer keeps what the background mutes of the published camera and the speaker.
+    static constexpr bool KEEPS_STREAM_CAMERA_AND_SPEAKER = true;
+    static constexpr bool REPORTS_CAMERA_STATUS = false;
+    static constexpr bool TAKES_IS_HIGH = false;
+    // Two-shot and premium two-shot.
+    static bool isTwoShot(int chatMode);
+    // The room hears the microphone's status only in a two-shot.
+    static bool reportsMicStatus(const Pub_ClientVO* me);
+    // The device record's own tier, only while a camera is at hand.
+    static std::optional<int> startingCameraTier(Pub_DeviceProxy& devices,
+                                                 const Pub_ClientsProxy& clients);
+    static bool mayApplyMicSetting(Pub_DeviceProxy& devices);
+    static int requestedCameraIndex(const QVariantMap& body, const Pub_DeviceProxy& devices);
+    static QVariantMap changedCameraAnswer(Pub_DeviceProxy& devices, const Pub_ClientsProxy& clients,
+                                           int index);
+    static room::CameraInfoTarget cameraInfoTarget(const QString& trigger, const Pub_ClientVO& me);
+    // The notification that turns the video showing the own camera; empty for none.
+    static QString defaultRotateNotification(int chatMode);
+    static std::optional<QVariantMap> dialogInfo(const Pub_ClientsProxy& clients);
 };

@@ -13,6 +13,7 @@ template <class Role>
 class RoomCommand : public mvc::SimpleCommand {
 protected:
     using AppConst = typename Role::AppConst;
+    using ClientVO = typename Role::ClientVO;
 
     template <class P>
     std::shared_ptr<P> proxy() const {
@@ -23,12 +24,12 @@ protected:
     auto rtmp() const { return proxy<typename Role::RtmpProxy>(); }
     auto so() const { return proxy<typename Role::SoProxy>(); }
     auto device() const { return proxy<typename Role::DeviceProxy>(); }
-    auto myClient() const {
+    std::shared_ptr<ClientVO> myClient() const {
         auto list = clients();
         return list ? list->getMyClient() : nullptr;
     }
     // The first listed member of the partner's type.
-    auto partner() const {
+    std::shared_ptr<ClientVO> partner() const {
         auto list = clients();
         return list ? list->getClient(QStringLiteral("memberType"), Role::PARTNER_MEMBER_TYPE)
                     : nullptr;

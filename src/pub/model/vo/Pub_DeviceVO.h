@@ -17,4 +17,7 @@ public:
     bool camLastStatusOn = true;
     // On the 0 to 100 scale; -1 until the speaker has been set.
     int speakerLastVolume = -1;
+    // What the background took away, restored on coming back and only then.
+    bool camDetachedInBackground = false;
+    bool speakerMutedInBackground = false;
 };

@@ -95,6 +95,9 @@ public:
 
     bool micLastStatusOn = true;
     int micLastGain = 0;
+    // Set by the mute on going to the background, so that coming back restores only that,
+    // and a second mute cannot overwrite the kept gain with the muted one.
+    bool micMutedInBackground = false;
     int speakerVolume = -1;
 };
 

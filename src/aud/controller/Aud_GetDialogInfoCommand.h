@@ -1,0 +1,9 @@
+#pragma once
+
+#include "aud/AudRole.h"
+#include "aud/model/Aud_ClientsProxy.h"
+#include "aud/model/Aud_DeviceProxy.h"
+#include "aud/model/Aud_RtmpProxy.h"
+#include "room/controller/GetDialogInfoCommand.h"
+
+using Aud_GetDialogInfoCommand = room::GetDialogInfoCommand<AudRole>;

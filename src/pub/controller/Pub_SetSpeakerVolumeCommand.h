@@ -1,0 +1,9 @@
+#pragma once
+
+#include "pub/PubRole.h"
+#include "pub/model/Pub_ClientsProxy.h"
+#include "pub/model/Pub_DeviceProxy.h"
+#include "pub/model/Pub_RtmpProxy.h"
+#include "room/controller/SetSpeakerVolumeCommand.h"
+
+using Pub_SetSpeakerVolumeCommand = room::SetSpeakerVolumeCommand<PubRole>;
