@@ -7,7 +7,11 @@
 #include "aud/controller/Aud_ExitToTopCommand.h"
 #include "aud/controller/Aud_GetAppInfoCommand.h"
 #include "aud/controller/Aud_GetConnectInfoCommand.h"
+#include "aud/controller/Aud_GetPresentInfoCommand.h"
+#include "aud/controller/Aud_GetPublicCommentCommand.h"
 #include "aud/controller/Aud_GetPublisherProfileCommand.h"
+#include "aud/controller/Aud_RequestPointInfoCommand.h"
+#include "aud/controller/Aud_RequestSendPresentCommand.h"
 #include "aud/controller/Aud_ShowStoreCommand.h"
 #include "aud/controller/Aud_StartUpCommand.h"
 #include "aud/controller/Aud_UpdateClientCommand.h"
@@ -38,4 +42,8 @@ void Aud_ApplicationFacade::initializeFacade() {
     MVC_REGISTER_COMMAND(C::VIEW_SHOW_STORE, Aud_ShowStoreCommand);
     MVC_REGISTER_COMMAND(C::VIEW_EXIT, Aud_ExitCommand);
     MVC_REGISTER_COMMAND(C::VIEW_EXIT_TO_TOP, Aud_ExitToTopCommand);
+    MVC_REGISTER_COMMAND(C::MODEL_GET_PUBLIC_COMMENT, Aud_GetPublicCommentCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_REQUEST_POINT_INFO, Aud_RequestPointInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_PRESENT_INFO, Aud_GetPresentInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_CLICK_PRESENT_POINT, Aud_RequestSendPresentCommand);
 }

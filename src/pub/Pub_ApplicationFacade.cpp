@@ -3,7 +3,11 @@
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/controller/Pub_GetAudienceInfoCommand.h"
 #include "pub/controller/Pub_GetChatInfoCommand.h"
+#include "pub/controller/Pub_GetPublicCommentCommand.h"
 #include "pub/controller/Pub_GetPublisherInfoCommand.h"
+#include "pub/controller/Pub_RequestOnlineCommentCommand.h"
+#include "pub/controller/Pub_RequestWaitingOnlineCommentCommand.h"
+#include "pub/controller/Pub_ShowChatStartCommand.h"
 #include "pub/controller/Pub_StartUpCommand.h"
 #include "pub/controller/Pub_UpdateClientCommand.h"
 #include "pub/controller/Pub_UpdateMyClientCommand.h"
@@ -44,4 +48,9 @@ void Pub_ApplicationFacade::initializeFacade() {
     MVC_REGISTER_COMMAND(C::VIEW_GET_AUDIENCE_PROFILE, Pub_GetAudienceProfileCommand);
     MVC_REGISTER_COMMAND(C::VIEW_SHOW_STORE, Pub_ShowStoreCommand);
     MVC_REGISTER_COMMAND(C::VIEW_EXIT, Pub_ExitCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_REQUEST_ONLINE_COMMENT, Pub_RequestOnlineCommentCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_REQUEST_WAITING_ONLINE_COMMENT,
+                         Pub_RequestWaitingOnlineCommentCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_SHOW_CHAT_START, Pub_ShowChatStartCommand);
+    MVC_REGISTER_COMMAND(C::MODEL_GET_PUBLIC_COMMENT, Pub_GetPublicCommentCommand);
 }
