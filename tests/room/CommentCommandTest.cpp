@@ -79,6 +79,10 @@ struct PublicCommentCase {
     int viewerSees;
 };
 
+void PrintTo(const PublicCommentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PublicCommentTest : public CommentCommandTest,
                           public ::testing::WithParamInterface<PublicCommentCase> {};
 
@@ -149,6 +153,10 @@ struct PresentInfoCase {
     QVariantList expected;
 };
 
+void PrintTo(const PresentInfoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PresentInfoTest : public CommentCommandTest,
                         public ::testing::WithParamInterface<PresentInfoCase> {};
 
@@ -190,6 +198,10 @@ struct RetryCase {
     QVariantMap performerRecord;
     bool retries;
 };
+
+void PrintTo(const RetryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointInfoRetryTest : public CommentCommandTest,
                            public ::testing::WithParamInterface<RetryCase> {};
