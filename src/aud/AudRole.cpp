@@ -10,6 +10,7 @@
 #include "aud/model/Aud_SoProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
+#include "aud/view/mediator/Aud_PointInfoRetryMediator.h"
 #include "mvc/Facade.h"
 #include "room/model/vo/RecordFields.h"
 
@@ -59,6 +60,8 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     core.registerProxy(std::make_shared<Aud_DeviceProxy>());
     core.registerProxy(std::make_shared<Aud_FunctionalActivityProxy>());
     core.registerProxy(std::make_shared<Aud_NgWordProxy>());
+    // Once per core: a later run's registration is refused and the first instance serves on.
+    core.registerMediator(std::make_shared<Aud_PointInfoRetryMediator>());
 }
 
 std::optional<QVariantMap> AudRole::connectInfoRequest(const Aud_ClientsProxy& clients) {

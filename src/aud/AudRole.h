@@ -40,6 +40,8 @@ struct AudRole {
     static constexpr bool ADDS_UNLISTED_CLIENTS = false;
     // The own chat state the plain chat-info answer carries.
     static inline const QString CHAT_INFO_STATE_KEY = QStringLiteral("chat_mode");
+    // Other viewers are never listed, so their public comments come as from a stranger.
+    static constexpr std::optional<int> UNLISTED_SENDER_MEMBER_TYPE = AppConst::MEMBER_TYPE_NONE;
     using SystemParamProxy = Aud_SystemParamProxy;
     using HttpProxy = Aud_HttpProxy;
 

@@ -25,7 +25,11 @@
 #include "aud/controller/Aud_ExitToTopCommand.h"
 #include "aud/controller/Aud_GetAppInfoCommand.h"
 #include "aud/controller/Aud_GetConnectInfoCommand.h"
+#include "aud/controller/Aud_GetPresentInfoCommand.h"
+#include "aud/controller/Aud_GetPublicCommentCommand.h"
 #include "aud/controller/Aud_GetPublisherProfileCommand.h"
+#include "aud/controller/Aud_RequestPointInfoCommand.h"
+#include "aud/controller/Aud_RequestSendPresentCommand.h"
 #include "aud/controller/Aud_ShowStoreCommand.h"
 #include "aud/controller/Aud_StartUpCommand.h"
 #include "aud/controller/Aud_UpdateClientCommand.h"
@@ -132,4 +136,8 @@ void Aud_ApplicationFacade::initializeFacade() {
     MVC_REGISTER_COMMAND(C::VIEW_CHANGE_CAMERA_QUALITY, Aud_ChangeCameraSettingCommand);
     MVC_REGISTER_COMMAND(C::VIEW_REQUEST_CHANGE_IMAGE_QUALITY, Aud_RequestChangeImageQualityCommand);
     MVC_REGISTER_COMMAND(C::VIEW_GET_DIALOG_INFO, Aud_GetDialogInfoCommand);
+    MVC_REGISTER_COMMAND(C::MODEL_GET_PUBLIC_COMMENT, Aud_GetPublicCommentCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_REQUEST_POINT_INFO, Aud_RequestPointInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_GET_PRESENT_INFO, Aud_GetPresentInfoCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_CLICK_PRESENT_POINT, Aud_RequestSendPresentCommand);
 }

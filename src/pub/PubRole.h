@@ -40,6 +40,8 @@ struct PubRole {
     static constexpr bool ADDS_UNLISTED_CLIENTS = true;
     // The own chat state the plain chat-info answer carries.
     static inline const QString CHAT_INFO_STATE_KEY = QStringLiteral("stat");
+    // A public comment from a sender not in the list is not shown.
+    static constexpr std::optional<int> UNLISTED_SENDER_MEMBER_TYPE = std::nullopt;
     using SystemParamProxy = Pub_SystemParamProxy;
     using HttpProxy = Pub_HttpProxy;
 

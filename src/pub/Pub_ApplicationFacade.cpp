@@ -24,7 +24,11 @@
 #include "pub/controller/Pub_ChangeMosaicLevelCommand.h"
 #include "pub/controller/Pub_GetAudienceInfoCommand.h"
 #include "pub/controller/Pub_GetChatInfoCommand.h"
+#include "pub/controller/Pub_GetPublicCommentCommand.h"
 #include "pub/controller/Pub_GetPublisherInfoCommand.h"
+#include "pub/controller/Pub_RequestOnlineCommentCommand.h"
+#include "pub/controller/Pub_RequestWaitingOnlineCommentCommand.h"
+#include "pub/controller/Pub_ShowChatStartCommand.h"
 #include "pub/controller/Pub_StartUpCommand.h"
 #include "pub/controller/Pub_UpdateClientCommand.h"
 #include "pub/controller/Pub_UpdateMyClientCommand.h"
@@ -145,4 +149,9 @@ void Pub_ApplicationFacade::initializeFacade() {
     MVC_REGISTER_COMMAND(C::VIEW_REQUEST_ANSWER_CHANGE_IMAGE_QUALITY, Pub_RequestAnswerChangeImageQualityCommand);
     MVC_REGISTER_COMMAND(C::VIEW_GET_DIALOG_INFO, Pub_GetDialogInfoCommand);
     MVC_REGISTER_COMMAND(C::VIEW_CHANGE_MOSAIC_LEVEL, Pub_ChangeMosaicLevelCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_REQUEST_ONLINE_COMMENT, Pub_RequestOnlineCommentCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_REQUEST_WAITING_ONLINE_COMMENT,
+                         Pub_RequestWaitingOnlineCommentCommand);
+    MVC_REGISTER_COMMAND(C::VIEW_SHOW_CHAT_START, Pub_ShowChatStartCommand);
+    MVC_REGISTER_COMMAND(C::MODEL_GET_PUBLIC_COMMENT, Pub_GetPublicCommentCommand);
 }

@@ -1,0 +1,42 @@
+#include "aud/view/mediator/Aud_PointInfoRetryMediator.h"
+
+#include "aud/constant/Aud_AppConst.h"
+#include "aud/model/Aud_ClientsProxy.h"
+#include "mvc/Facade.h"
+#include "room/model/vo/RecordFields.h"
+
+using C = Aud_AppConst;
+
+QStringList Aud_PointInfoRetryMediator::listNotificationInterests() const {
+    return {C::START_UP, C::MODEL_SUCCESS_REQUEST_POINT_INFO, C::MODEL_GET_ADD_CLIENT};
+}
+
+void Aud_PointInfoRetryMediator::handleNotification(const mvc::Notification& notification) {
+    const QString& name = notification.getName();
+    if (name == C::START_UP) {
+        pointInfoSucceeded_ = false;
+    } else if (name == C::MODEL_SUCCESS_REQUEST_POINT_INFO) {
+        pointInfoSucceeded_ = true;
+    } else if (name == C::MODEL_GET_ADD_CLIENT) {
+        onPerformerAdded(notification.getBody());
+    }
+}
+
+void Aud_PointInfoRetryMediator::onPerformerAdded(const QVariantMap& record) {
+    // Before the own add-client record the sequencer's own request is still to come.
+    if (pointInfoSucceeded_ || !ownHashKnown() ||
+        room::RecordFields::isAbsent(record.value(QStringLiteral("room_user_hash")))) {
+        return;
+    }
+    // This mediator hears the record before the sequencer files it, so it files it first:
+    // the request must name the performer the record has just made known.
+    sendNotification(C::VIEW_UPDATE_CLIENT, record);
+    sendNotification(C::VIEW_REQUEST_POINT_INFO);
+}
+
+bool Aud_PointInfoRetryMediator::ownHashKnown() const {
+    const auto clients =
+        facade() ? facade()->retrieveProxy<Aud_ClientsProxy>(Aud_ClientsProxy::NAME) : nullptr;
+    const auto me = clients ? clients->getMyClient() : nullptr;
+    return me && !me->roomUserHash.isEmpty();
+}
