@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/RoomCommand.h"
-#include "room/model/StreamSourceProvider.h"
+#include "room/model/RoomStreamSources.h"
 
 namespace room {
 
@@ -16,7 +16,7 @@ public:
         if (!rtmp || !device) return;
         media::Camera* camera = device->cam();
         if (camera || Role::DETACHES_MISSING_CAMERA) {
-            rtmp->attachCamera(camera ? StreamSourceProvider::instance().camera(camera) : nullptr);
+            rtmp->attachCamera(camera ? RoomStreamSources::of(camera) : nullptr);
         }
         Role::noteCameraOnStream(*device, camera != nullptr);
     }

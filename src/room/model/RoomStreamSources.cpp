@@ -1,30 +1,16 @@
 #include "room/model/RoomStreamSources.h"
 
-#include <utility>
+#include "platform/media/CameraStreamSource.h"
+#include "platform/media/MicrophoneStreamSource.h"
 
 namespace room {
 
-void RoomStreamSources::install(CameraSource camera, MicrophoneSource microphone) {
-    cameraSource() = std::move(camera);
-    microphoneSource() = std::move(microphone);
-}
-
 rtmp::MediaSource* RoomStreamSources::of(media::Camera* camera) {
-    return camera && cameraSource() ? cameraSource()(camera) : nullptr;
+    return camera ? media::CameraStreamSource::of(camera) : nullptr;
 }
 
 rtmp::MediaSource* RoomStreamSources::of(media::Microphone* microphone) {
-    return microphone && microphoneSource() ? microphoneSource()(microphone) : nullptr;
-}
-
-RoomStreamSources::CameraSource& RoomStreamSources::cameraSource() {
-    static CameraSource source;
-    return source;
-}
-
-RoomStreamSources::MicrophoneSource& RoomStreamSources::microphoneSource() {
-    static MicrophoneSource source;
-    return source;
+    return microphone ? media::MicrophoneStreamSource::of(microphone) : nullptr;
 }
 
 }  // namespace room
