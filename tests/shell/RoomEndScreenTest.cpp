@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,6 +21,18 @@ struct EndCase {
     QString query;
     mvc::Facade* (*core)();
     bool (*isEndView)(ui::View*);
+    QString labelAction;
+};
+
+// Writes down what the end screen's controls ask for.
+class ControlListener : public mvc::Mediator {
+public:
+    ControlListener() : Mediator("ControlListener") {}
+    QStringList listNotificationInterests() const override {
+        return {RoomAppConst::VIEW_EXIT, "view_exit_to_top"};
+    }
+    void handleNotification(const mvc::Notification& n) override { heard.append(n.getName()); }
+    QStringList heard;
 };
 
 class RoomEndScreenTest : public ::testing::TestWithParam<EndCase> {
@@ -56,6 +69,16 @@ TEST_P(RoomEndScreenTest, EndScreenReplacesTheRoomAndEndsTheSession) {
     }
     EXPECT_FALSE(app->invokeArgs.has_value());
     EXPECT_FALSE(app->isChatting);
+
+    // Commands for these names would quit or leave the app; only the asks are checked here.
+    mvc::Facade* core = GetParam().core();
+    core->removeCommand(RoomAppConst::VIEW_EXIT);
+    core->removeCommand("view_exit_to_top");
+    auto listener = std::make_shared<ControlListener>();
+    core->registerMediator(listener);
+    navigator.activeView()->findChild<QPushButton*>("exit_btn")->click();
+    navigator.activeView()->findChild<QPushButton*>("label")->click();
+    EXPECT_EQ(listener->heard, QStringList({RoomAppConst::VIEW_EXIT, GetParam().labelAction}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,9 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EndCase{"boot_mode=1&hash=p",
                 []() -> mvc::Facade* { return Pub_ApplicationFacade::getInstance(); },
-                [](ui::View* v) { return qobject_cast<Pub_EndView*>(v) != nullptr; }},
+                [](ui::View* v) { return qobject_cast<Pub_EndView*>(v) != nullptr; },
+                RoomAppConst::VIEW_EXIT},
         EndCase{"boot_mode=2&aud_hash=a",
                 []() -> mvc::Facade* { return Aud_ApplicationFacade::getInstance(); },
-                [](ui::View* v) { return qobject_cast<Aud_EndView*>(v) != nullptr; }}));
+                [](ui::View* v) { return qobject_cast<Aud_EndView*>(v) != nullptr; },
+                "view_exit_to_top"}));
 
 }  // namespace

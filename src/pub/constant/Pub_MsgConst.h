@@ -11,6 +11,8 @@ struct Pub_MsgConst {
         QStringLiteral("プレミアム２ショットに移行しました。");
 
     // the notice of a step of the session that failed and can be tried again
+    // The end screen's text label, which quits like its exit button.
+    static inline const QString END_VIEW_LABEL = QStringLiteral("アプリを終了する");
     static inline const QString STEP_FAILED_TITLE = QStringLiteral("エラー");
     static inline const QString STEP_FAILED_DEVICE_SETTING =
         QStringLiteral("設定ファイルの取得に失敗しました。");

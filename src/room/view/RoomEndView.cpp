@@ -5,8 +5,11 @@
 
 namespace room {
 
-RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent)
-    : RoomScreenView(core, std::move(makeMediator), parent), exitButton_(new QPushButton(this)) {
+RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator,
+                         const QString& labelText, QWidget* parent)
+    : RoomScreenView(core, std::move(makeMediator), parent),
+      exitButton_(new QPushButton(this)),
+      label_(new QPushButton(labelText, this)) {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -15,8 +18,12 @@ RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(exitButton_, 0, Qt::AlignHCenter);
+    label_->setObjectName(QStringLiteral("label"));
+    label_->setFlat(true);
+    layout->addWidget(label_, 0, Qt::AlignHCenter);
     layout->addStretch();
     connect(exitButton_, &QPushButton::clicked, this, &RoomEndView::exitClick);
+    connect(label_, &QPushButton::clicked, this, &RoomEndView::labelClick);
 }
 
 }  // namespace room

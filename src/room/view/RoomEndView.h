@@ -10,13 +10,17 @@ namespace room {
 class RoomEndView : public RoomScreenView {
     Q_OBJECT
 public:
-    RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent = nullptr);
+    RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, const QString& labelText,
+                QWidget* parent = nullptr);
 
 signals:
     void exitClick();
+    // The tappable text label under the exit button.
+    void labelClick();
 
 private:
     QPushButton* exitButton_;
+    QPushButton* label_;
 };
 
 }  // namespace room

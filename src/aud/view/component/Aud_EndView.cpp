@@ -2,6 +2,7 @@
 
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/view/mediator/Aud_EndViewMediator.h"
+#include "aud/constant/Aud_MsgConst.h"
 
 Aud_EndView::Aud_EndView(QWidget* parent)
     : RoomEndView(
@@ -9,4 +10,4 @@ Aud_EndView::Aud_EndView(QWidget* parent)
           [](RoomScreenView* view) {
               return std::make_shared<Aud_EndViewMediator>(static_cast<Aud_EndView*>(view));
           },
-          parent) {}
+          Aud_MsgConst::END_VIEW_LABEL, parent) {}

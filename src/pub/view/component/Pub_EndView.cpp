@@ -2,6 +2,7 @@
 
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/view/mediator/Pub_EndViewMediator.h"
+#include "pub/constant/Pub_MsgConst.h"
 
 Pub_EndView::Pub_EndView(QWidget* parent)
     : RoomEndView(
@@ -9,4 +10,4 @@ Pub_EndView::Pub_EndView(QWidget* parent)
           [](RoomScreenView* view) {
               return std::make_shared<Pub_EndViewMediator>(static_cast<Pub_EndView*>(view));
           },
-          parent) {}
+          Pub_MsgConst::END_VIEW_LABEL, parent) {}

@@ -4,4 +4,4 @@
 #include "pub/view/component/Pub_EndView.h"
 
 Pub_EndViewMediator::Pub_EndViewMediator(Pub_EndView* view)
-    : RoomEndViewMediator(NAME, view, Pub_AppConst::VIEW_EXIT) {}
+    : RoomEndViewMediator(NAME, view, Pub_AppConst::VIEW_EXIT, Pub_AppConst::VIEW_EXIT) {}

@@ -5,9 +5,13 @@
 
 namespace room {
 
-RoomEndViewMediator::RoomEndViewMediator(QString name, RoomEndView* view, QString viewExit)
-    : ViewMediator(std::move(name), view), viewExit_(std::move(viewExit)) {
+RoomEndViewMediator::RoomEndViewMediator(QString name, RoomEndView* view, QString viewExit,
+                                         QString labelAction)
+    : ViewMediator(std::move(name), view),
+      viewExit_(std::move(viewExit)),
+      labelAction_(std::move(labelAction)) {
     connect(view, &RoomEndView::exitClick, this, [this] { sendNotification(viewExit_); });
+    connect(view, &RoomEndView::labelClick, this, [this] { sendNotification(labelAction_); });
 }
 
 void RoomEndViewMediator::onRegister() { RoomLaunchState::reset(); }

@@ -10,12 +10,15 @@ class RoomEndView;
 class RoomEndViewMediator : public ui::ViewMediator {
     Q_OBJECT
 public:
-    RoomEndViewMediator(QString name, RoomEndView* view, QString viewExit);
+    // labelAction: what the text label asks for (the publisher's quits, the viewer's returns
+    // to the service's page).
+    RoomEndViewMediator(QString name, RoomEndView* view, QString viewExit, QString labelAction);
 
     void onRegister() override;
 
 private:
     QString viewExit_;
+    QString labelAction_;
 };
 
 }  // namespace room
