@@ -3,8 +3,8 @@
 #include "aud/model/Aud_ClientsProxy.h"
 #include "aud/model/Aud_DeviceProxy.h"
 #include "aud/model/Aud_FunctionalActivityProxy.h"
-#include "aud/model/Aud_NgWordProxy.h"
 #include "aud/model/Aud_HttpProxy.h"
+#include "aud/model/Aud_NgWordProxy.h"
 #include "aud/model/Aud_RtmpProxy.h"
 #include "aud/model/Aud_SoProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
@@ -39,7 +39,8 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     RecordFields::store(RecordFields::of(sp), QStringLiteral("topDomain"), params.value("url"));
     RecordFields::store(RecordFields::of(sp), QStringLiteral("returnUrl"),
                         params.value("return_url"));
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"), params.value("boot_mode"));
+    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"),
+                        params.value("boot_mode"));
     RecordFields::store(RecordFields::of(sp), QStringLiteral("lang"), params.value("lang"));
     core.registerProxy(systemParam);
 
