@@ -65,8 +65,7 @@ struct AudRole {
     // The viewer learns its own room user hash only from its add-client record.
     static void takeConnectInfo(Aud_ClientVO&, const QVariantMap&) {}
     static QVariantMap connectRecord(const Aud_SystemParamVO& params, const Aud_ClientVO& me);
-    static QVariantMap onlineClientRecord(const Aud_SystemParamVO& params,
-                                          const Aud_ClientVO& me);
+    static QVariantMap onlineClientRecord(const Aud_SystemParamVO& params, const Aud_ClientVO& me);
     // A viewer may always leave.
     static std::optional<QString> endChatRefusal(const Aud_ClientVO&) { return std::nullopt; }
     // The performer's departure ends the viewer's session, so it is always told.

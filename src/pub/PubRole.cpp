@@ -7,9 +7,9 @@
 #include "pub/model/Pub_ClientsProxy.h"
 #include "pub/model/Pub_DeviceProxy.h"
 #include "pub/model/Pub_FunctionalActivityProxy.h"
+#include "pub/model/Pub_HttpProxy.h"
 #include "pub/model/Pub_LocalSoProxy.h"
 #include "pub/model/Pub_NgWordProxy.h"
-#include "pub/model/Pub_HttpProxy.h"
 #include "pub/model/Pub_RtmpProxy.h"
 #include "pub/model/Pub_SoProxy.h"
 #include "pub/model/Pub_SystemParamProxy.h"
@@ -86,8 +86,8 @@ std::optional<QString> PubRole::endChatRefusal(const Pub_ClientVO& me) {
 std::optional<QVariantMap> PubRole::delClientAnswer(const Pub_ClientsProxy& clients,
                                                     const Pub_ClientVO& me) {
     const bool preparingOrWaiting =
-        me.chatMode == AppConst::CHAT_MODE_NONE && (me.stat == AppConst::PUBLISHER_STAT_NONE ||
-                                                    me.stat == AppConst::PUBLISHER_STAT_WAIT);
+        me.chatMode == AppConst::CHAT_MODE_NONE &&
+        (me.stat == AppConst::PUBLISHER_STAT_NONE || me.stat == AppConst::PUBLISHER_STAT_WAIT);
     if (preparingOrWaiting) return std::nullopt;
     const bool noAudience =
         !clients.getClient(QStringLiteral("memberType"), AppConst::MEMBER_TYPE_AUDIENCE);

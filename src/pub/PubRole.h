@@ -64,8 +64,7 @@ struct PubRole {
     // The performer learns its own room user hash from the connect info.
     static void takeConnectInfo(Pub_ClientVO& me, const QVariantMap& connectInfo);
     static QVariantMap connectRecord(const Pub_SystemParamVO& params, const Pub_ClientVO& me);
-    static QVariantMap onlineClientRecord(const Pub_SystemParamVO& params,
-                                          const Pub_ClientVO& me);
+    static QVariantMap onlineClientRecord(const Pub_SystemParamVO& params, const Pub_ClientVO& me);
     // While preparing there is no chat to end: the refusal the sequencer hears.
     static std::optional<QString> endChatRefusal(const Pub_ClientVO& me);
     // Told only in a chat: whether any audience member is left.

@@ -95,10 +95,8 @@ struct DelCase {
 
 TEST_F(JoinLeaveCommandTest, PublisherHearsOfADeletionOnlyInAChat) {
     const std::vector<DelCase> cases = {
-        {"preparing", 0, 0, 1, false, false},
-        {"waiting", 0, 1, 1, false, false},
-        {"two-shot, one left", 4, 2, 2, true, false},
-        {"two-shot, last one", 4, 2, 1, true, true},
+        {"preparing", 0, 0, 1, false, false},         {"waiting", 0, 1, 1, false, false},
+        {"two-shot, one left", 4, 2, 2, true, false}, {"two-shot, last one", 4, 2, 1, true, true},
         {"premium, last one", 5, 2, 1, true, true},
     };
     for (const DelCase& c : cases) {
@@ -109,7 +107,8 @@ TEST_F(JoinLeaveCommandTest, PublisherHearsOfADeletionOnlyInAChat) {
         for (int i = 0; i < c.audienceMembers; ++i) addAudienceMember(QString("aud-%1").arg(i));
         clearHeard();
 
-        pub->sendNotification(C::VIEW_DEL_CLIENT, {{"room_user_hash", "aud-0"}, {"member_type", 2}});
+        pub->sendNotification(C::VIEW_DEL_CLIENT,
+                              {{"room_user_hash", "aud-0"}, {"member_type", 2}});
 
         const auto& list = pub->retrieveProxy<Pub_ClientsProxy>(Pub_ClientsProxy::NAME)->vo.list;
         EXPECT_EQ(int(list.size()), c.audienceMembers);
@@ -141,8 +140,7 @@ TEST_F(JoinLeaveCommandTest, ViewerHearsOfEveryDeletionWithoutBody) {
 // record without one would match.
 TEST_F(JoinLeaveCommandTest, DeletionNeverRemovesTheOwnRecord) {
     aud->sendNotification(A::VIEW_DEL_CLIENT, {{"member_type", 1}});
-    ASSERT_NE(aud->retrieveProxy<Aud_ClientsProxy>(Aud_ClientsProxy::NAME)->getMyClient(),
-              nullptr);
+    ASSERT_NE(aud->retrieveProxy<Aud_ClientsProxy>(Aud_ClientsProxy::NAME)->getMyClient(), nullptr);
     EXPECT_EQ(heard(*aud, A::CONTROLLER_SUCCESS_DEL_CLIENT).size(), 1u);
 }
 
@@ -176,8 +174,7 @@ TEST_F(JoinLeaveCommandTest, FunctionSwitchesAndNgWordsReplaceWhatWasKept) {
                   ->vo.functions,
               second);
     EXPECT_EQ(pub->retrieveProxy<Pub_NgWordProxy>(Pub_NgWordProxy::NAME)->vo.words, words);
-    EXPECT_EQ(aud->retrieveProxy<Aud_NgWordProxy>(Aud_NgWordProxy::NAME)->vo.words,
-              QVariantList());
+    EXPECT_EQ(aud->retrieveProxy<Aud_NgWordProxy>(Aud_NgWordProxy::NAME)->vo.words, QVariantList());
     for (mvc::Facade* core : {static_cast<mvc::Facade*>(pub), static_cast<mvc::Facade*>(aud)}) {
         EXPECT_EQ(heard(*core, C::CONTROLLER_SUCCESS_UPDATE_FUNCTIONAL_ACTIVITY).size(), 2u);
         EXPECT_EQ(heard(*core, C::CONTROLLER_SUCCESS_UPDATE_NG_WORD).size(), 1u);

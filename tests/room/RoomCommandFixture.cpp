@@ -71,8 +71,7 @@ QVariantMap RoomCommandFixture::connectInfo(mvc::Facade& core) const {
     return {{"token", publisher ? "demo-token-publisher" : "demo-token-audience"},
             {"url", QStringLiteral("127.0.0.1:%1").arg(server_->roomPort())},
             {"room_hash", "demo-room"},
-            {"room_user_hash",
-             publisher ? "demo-room-user-publisher" : "demo-room-user-audience"}};
+            {"room_user_hash", publisher ? "demo-room-user-publisher" : "demo-room-user-audience"}};
 }
 
 bool RoomCommandFixture::join(mvc::Facade& core) {
@@ -91,8 +90,7 @@ std::vector<AnswerRecorder::Answer> RoomCommandFixture::heard(mvc::Facade& core,
     return out;
 }
 
-bool RoomCommandFixture::waitForHeard(mvc::Facade& core, const QString& name,
-                                      int timeoutMs) const {
+bool RoomCommandFixture::waitForHeard(mvc::Facade& core, const QString& name, int timeoutMs) const {
     return QTest::qWaitFor([&] { return !heard(core, name).empty(); }, timeoutMs);
 }
 

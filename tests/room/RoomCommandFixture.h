@@ -8,10 +8,12 @@
 
 #include "AnswerRecorder.h"
 #include "aud/Aud_ApplicationFacade.h"
+#include "aud/constant/Aud_AppConst.h"
+#include "aud/model/Aud_ClientsProxy.h"
 #include "platform/media/ScopedMediaBackend.h"
 #include "pub/Pub_ApplicationFacade.h"
+#include "pub/constant/Pub_AppConst.h"
 #include "pub/model/Pub_ClientsProxy.h"
-#include "aud/model/Aud_ClientsProxy.h"
 #include "support/DevserverProcess.h"
 
 // Both room cores with a run's proxies registered as a launch registers them (publisher hash

@@ -4,4 +4,5 @@
 #include "aud/model/Aud_RtmpProxy.h"
 #include "room/controller/PlainRequestCommand.h"
 
-using Aud_RequestAddClientCommand = room::PlainRequestCommand<AudRole, &room::RoomRtmpProxy::requestAddClient>;
+using Aud_RequestAddClientCommand =
+    room::PlainRequestCommand<AudRole, &room::RoomRtmpProxy::requestAddClient>;

@@ -4,4 +4,5 @@
 #include "aud/model/Aud_RtmpProxy.h"
 #include "room/controller/PlainRequestCommand.h"
 
-using Aud_RequestDelClientCommand = room::PlainRequestCommand<AudRole, &room::RoomRtmpProxy::requestDelClient>;
+using Aud_RequestDelClientCommand =
+    room::PlainRequestCommand<AudRole, &room::RoomRtmpProxy::requestDelClient>;

@@ -4,4 +4,5 @@
 #include "aud/model/Aud_RtmpProxy.h"
 #include "room/controller/PlainRequestCommand.h"
 
-using Aud_RequestFunctionalActivityCommand = room::PlainRequestCommand<AudRole, &room::RoomRtmpProxy::requestFunctionalActivity>;
+using Aud_RequestFunctionalActivityCommand =
+    room::PlainRequestCommand<AudRole, &room::RoomRtmpProxy::requestFunctionalActivity>;

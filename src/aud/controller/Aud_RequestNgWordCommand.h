@@ -4,4 +4,5 @@
 #include "aud/model/Aud_RtmpProxy.h"
 #include "room/controller/PlainRequestCommand.h"
 
-using Aud_RequestNgWordCommand = room::PlainRequestCommand<AudRole, &room::RoomRtmpProxy::requestNgWord>;
+using Aud_RequestNgWordCommand =
+    room::PlainRequestCommand<AudRole, &room::RoomRtmpProxy::requestNgWord>;

@@ -4,4 +4,5 @@
 #include "pub/model/Pub_RtmpProxy.h"
 #include "room/controller/PlainRequestCommand.h"
 
-using Pub_RequestAddClientCommand = room::PlainRequestCommand<PubRole, &room::RoomRtmpProxy::requestAddClient>;
+using Pub_RequestAddClientCommand =
+    room::PlainRequestCommand<PubRole, &room::RoomRtmpProxy::requestAddClient>;

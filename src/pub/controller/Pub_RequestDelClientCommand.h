@@ -4,4 +4,5 @@
 #include "pub/model/Pub_RtmpProxy.h"
 #include "room/controller/PlainRequestCommand.h"
 
-using Pub_RequestDelClientCommand = room::PlainRequestCommand<PubRole, &room::RoomRtmpProxy::requestDelClient>;
+using Pub_RequestDelClientCommand =
+    room::PlainRequestCommand<PubRole, &room::RoomRtmpProxy::requestDelClient>;

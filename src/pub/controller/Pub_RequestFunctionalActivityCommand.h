@@ -4,4 +4,5 @@
 #include "pub/model/Pub_RtmpProxy.h"
 #include "room/controller/PlainRequestCommand.h"
 
-using Pub_RequestFunctionalActivityCommand = room::PlainRequestCommand<PubRole, &room::RoomRtmpProxy::requestFunctionalActivity>;
+using Pub_RequestFunctionalActivityCommand =
+    room::PlainRequestCommand<PubRole, &room::RoomRtmpProxy::requestFunctionalActivity>;

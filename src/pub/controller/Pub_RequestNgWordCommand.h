@@ -4,4 +4,5 @@
 #include "pub/model/Pub_RtmpProxy.h"
 #include "room/controller/PlainRequestCommand.h"
 
-using Pub_RequestNgWordCommand = room::PlainRequestCommand<PubRole, &room::RoomRtmpProxy::requestNgWord>;
+using Pub_RequestNgWordCommand =
+    room::PlainRequestCommand<PubRole, &room::RoomRtmpProxy::requestNgWord>;

@@ -7,7 +7,8 @@
 void Pub_ShowConfirmExitCommand::execute(const mvc::Notification&) {
     const auto clients = facade()->retrieveProxy<Pub_ClientsProxy>(Pub_ClientsProxy::NAME);
     const auto me = clients ? clients->getMyClient() : nullptr;
-    sendNotification(Pub_AppConst::CONTROLLER_SHOW_CONFIRM_EXIT,
-                     {{QStringLiteral("chat_mode"), me ? me->chatMode : Pub_AppConst::CHAT_MODE_NONE},
-                      {QStringLiteral("stat"), me ? me->stat : Pub_AppConst::PUBLISHER_STAT_NONE}});
+    sendNotification(
+        Pub_AppConst::CONTROLLER_SHOW_CONFIRM_EXIT,
+        {{QStringLiteral("chat_mode"), me ? me->chatMode : Pub_AppConst::CHAT_MODE_NONE},
+         {QStringLiteral("stat"), me ? me->stat : Pub_AppConst::PUBLISHER_STAT_NONE}});
 }

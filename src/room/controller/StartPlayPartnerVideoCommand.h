@@ -14,8 +14,8 @@ public:
         auto clients = this->clients();
         auto rtmp = this->rtmp();
         if (!clients || !rtmp) return;
-        const auto member = clients->getClient(QStringLiteral("roomUserHash"),
-                                               notification.value(QStringLiteral("room_user_hash")));
+        const auto member = clients->getClient(
+            QStringLiteral("roomUserHash"), notification.value(QStringLiteral("room_user_hash")));
         if (!member || member->memberType != Role::PARTNER_MEMBER_TYPE) return;
         rtmp->vo().playkey = RecordFields::toText(notification.value(QStringLiteral("key")));
         rtmp->startPlay(rtmp->vo().playkey);
