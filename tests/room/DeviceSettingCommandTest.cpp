@@ -175,9 +175,9 @@ TEST_F(DeviceSettingFetchTest, TheServicesFileFillsEveryTierAndTheMicrophone) {
     EXPECT_TRUE(r.micSetUseEchoSuppression);
     EXPECT_FALSE(r.micSetLoopBack);
     EXPECT_EQ(r.micCodec, "opus");
-    EXPECT_EQ(std::tuple(r.micQuality, r.micSilenceLevel, r.micSilenceTimeout,
-                         r.micFramesPerPacket),
-              std::tuple(6, 0, 2000, 2));
+    EXPECT_EQ(
+        std::tuple(r.micQuality, r.micSilenceLevel, r.micSilenceTimeout, r.micFramesPerPacket),
+        std::tuple(6, 0, 2000, 2));
     const QJsonArray requests = server_->requests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests.at(0)["path"].toString(), "/sp/publisher/app/chat/xml/setting.xml");
