@@ -246,6 +246,30 @@ TEST_F(RoomDeviceCallTest, QualityRequestsCarryThePartnerAndTheTier) {
     EXPECT_EQ(asked.at(1).toVariantMap().value("quality"), 1);
 }
 
+// The viewer's camera picks tell the room whether a camera is on; "camera off" is -1.
+TEST_F(RoomDeviceCallTest, ViewerCameraChangeReportsTheCameraStatus) {
+    auto recorder =
+        std::make_shared<AnswerRecorder>(QStringList{C::CONTROLLER_SUCCESS_CHANGE_CAMERA});
+    cores_->aud->removeMediator(recorder->getMediatorName());
+    cores_->aud->registerMediator(recorder);
+    cores_->aud->sendNotification(C::VIEW_CHANGE_CAMERA, {{"cam_index", -1}});
+    cores_->aud->sendNotification(C::VIEW_CHANGE_CAMERA, {{"cam_index", 1}});
+    cores_->aud->sendNotification(C::VIEW_CHANGE_CAMERA);
+
+    ASSERT_EQ(recorder->answers().size(), 3u);
+    const auto& off = recorder->answers().at(0).body;
+    EXPECT_EQ(off.value("cam").value<media::Camera*>(), nullptr);
+    EXPECT_EQ(off.value("is_first_change"), true);
+    EXPECT_EQ(off.value("cam_index"), -1);
+    const auto& on = recorder->answers().at(1).body;
+    EXPECT_EQ(on.value("cam").value<media::Camera*>(), cores_->media.backend().camera(1));
+    EXPECT_EQ(on.value("is_first_change"), false);
+    EXPECT_EQ(recorder->answers().at(2).body.value("cam_index"), 1) << "the current position";
+    QList<int> statuses;
+    for (const QJsonObject& call : calls("requestStatusCamera")) statuses << call["status"].toInt();
+    EXPECT_EQ(statuses, QList<int>({0, 1, 1}));
+}
+
 }  // namespace
 
 #endif
