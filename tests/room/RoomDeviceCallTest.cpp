@@ -1,0 +1,275 @@
+#ifdef PELIVO_DEVSERVER
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+#include <QUrlQuery>
+#include <cmath>
+
+#include "RoomCores.h"
+#include "aud/constant/Aud_AppConst.h"
+#include "platform/rtmp/MediaSource.h"
+#include "room/model/RoomStreamSources.h"
+#include "support/DevserverProcess.h"
+
+namespace {
+
+using C = Pub_AppConst;
+using A = Aud_AppConst;
+
+// Counts what streams do with it, so an attach and a detach can be seen.
+class CountingSource : public rtmp::MediaSource {
+public:
+    void addSink(rtmp::MediaSink*) override { ++added; }
+    void removeSink(rtmp::MediaSink*) override { ++removed; }
+    int added = 0;
+    int removed = 0;
+};
+
+// Both cores connected to the stand-in room server, which records every call.
+class RoomDeviceCallTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server_ = new DevserverProcess;
+        ASSERT_TRUE(server_->start());
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(server_->reset());
+        cores_ = std::make_unique<RoomCores>(
+            media::SyntheticMediaBackend::Script{},
+            QStringList{C::MODEL_SUCCESS_CONNECT_SERVER, C::CONTROLLER_SUCCESS_CHANGE_MIC_ON_OFF,
+                        C::CONTROLLER_CHANGE_VIDEO_STATUS_MAIN});
+        connect(cores_->pubRtmp(), "publisher", 1, *cores_->pubAnswers);
+        connect(cores_->audRtmp(), "audience", 2, *cores_->audAnswers);
+        cores_->pubMe().roomUserHash = "pub-user";
+        cores_->audMe().roomUserHash = "aud-user";
+    }
+    void TearDown() override {
+        cores_.reset();
+        room::RoomStreamSources::install(nullptr, nullptr);
+    }
+
+    static void connect(room::RoomRtmpProxy& rtmp, const QString& role, int memberType,
+                        const AnswerRecorder& answers) {
+        const QUrlQuery reply(QString::fromUtf8(
+            server_->fetch("/sp/" + role.toLatin1() + "/app/chat/php/get_connect_info.php")));
+        const QString roomHash = reply.queryItemValue("room_hash");
+        rtmp.connectServer(QStringLiteral("rtmp://127.0.0.1:%1/velora_server_chat/%2")
+                               .arg(server_->roomPort())
+                               .arg(roomHash),
+                           {{"token", reply.queryItemValue("token")},
+                            {"member_type", memberType},
+                            {"room_hash", roomHash}});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rtmp.connected(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.answers().empty(); }, 5000));
+    }
+
+    // The records of the calls of that name the server has received, after a short settle.
+    static QList<QJsonObject> calls(const QString& name) {
+        QTest::qWait(150);
+        QList<QJsonObject> found;
+        for (const QJsonValue& call : server_->roomCalls()) {
+            if (call["call"].toString() == name) found.append(call["record"].toObject());
+        }
+        return found;
+    }
+
+    static inline DevserverProcess* server_ = nullptr;
+    std::unique_ptr<RoomCores> cores_;
+};
+
+struct MicCase {
+    const char* name;
+    bool publisher;
+    int chatMode;
+    QVariant isOn;
+    int gain;
+    // The status the room hears; -1 for none.
+    int status;
+};
+
+class MicOnOffCallTest : public RoomDeviceCallTest,
+                         public ::testing::WithParamInterface<MicCase> {};
+
+TEST_P(MicOnOffCallTest, SwitchesEveryMicrophoneAndTellsTheRoomWhereItListens) {
+    const MicCase& c = GetParam();
+    mvc::Facade* core = c.publisher ? static_cast<mvc::Facade*>(cores_->pub)
+                                    : static_cast<mvc::Facade*>(cores_->aud);
+    if (c.publisher) {
+        cores_->pubMe().chatMode = c.chatMode;
+        cores_->pubDevices().vo.micGain = 70;
+    } else {
+        cores_->audMe().chatMode = c.chatMode;
+        cores_->audDevices().vo.micGain = 70;
+    }
+    core->sendNotification(C::VIEW_CHANGE_MIC_ON_OFF, {{"is_on", c.isOn}});
+
+    EXPECT_EQ(cores_->media.backend().microphone(0)->gain(), c.gain);
+    const auto& answers = c.publisher ? *cores_->pubAnswers : *cores_->audAnswers;
+    const auto& answer = answers.answers().back();
+    EXPECT_EQ(answer.name, C::CONTROLLER_SUCCESS_CHANGE_MIC_ON_OFF);
+    EXPECT_EQ(answer.body.value("is_on"), c.isOn);
+    EXPECT_EQ(answer.body.value("mic").value<media::Microphone*>(),
+              cores_->media.backend().microphone(0));
+    const auto sent = calls("requestStatusMic");
+    if (c.status < 0) {
+        EXPECT_TRUE(sent.isEmpty());
+    } else {
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.front().toVariantMap(), QVariantMap({{"status", c.status}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MicOnOffCallTest,
+                         ::testing::Values(MicCase{"PublisherWaitingOn", true, 0, true, 70, -1},
+                                           MicCase{"PublisherWaitingOff", true, 0, false, 0, -1},
+                                           MicCase{"PublisherTwoShotOn", true, 4, true, 70, 1},
+                                           MicCase{"PublisherPremiumOff", true, 5, false, 0, 0},
+                                           MicCase{"AudienceOn", false, 4, true, 70, 1},
+                                           MicCase{"AudienceTextTrueIsOff", false, 4, "true", 0, 0},
+                                           MicCase{"AudiencePeepOff", false, 6, false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoomDeviceCallTest, BackgroundDetachesThePublishedCameraAndPutsItBack) {
+    CountingSource source;
+    room::RoomStreamSources::install([&](media::Camera*) { return &source; }, nullptr);
+    cores_->pubRtmp().attachCamera(&source);
+    ASSERT_EQ(source.added, 1);
+
+    cores_->pub->sendNotification(C::DEACTIVE);
+    cores_->pub->sendNotification(C::DEACTIVE);
+    EXPECT_EQ(source.removed, 1);
+    cores_->pub->sendNotification(C::ACTIVE);
+    EXPECT_EQ(source.added, 2);
+    cores_->pub->sendNotification(C::ACTIVE);
+    EXPECT_EQ(source.added, 2);
+
+    // A camera last taken off the stream stays off.
+    cores_->pubDevices().vo.camLastStatusOn = false;
+    cores_->pub->sendNotification(C::DEACTIVE);
+    cores_->pub->sendNotification(C::ACTIVE);
+    EXPECT_EQ(std::pair(source.added, source.removed), std::pair(2, 1));
+    cores_->pubRtmp().attachCamera(nullptr);
+}
+
+struct CameraInfoCase {
+    const char* name;
+    bool publisher;
+    int chatMode;
+    int stat;
+    bool mainVideo;
+    bool sent;
+    // Whose record keeps the report: 'o' own, 'p' partner, '-' none.
+    char stored;
+};
+
+class CameraInfoCallTest : public RoomDeviceCallTest,
+                           public ::testing::WithParamInterface<CameraInfoCase> {};
+
+TEST_P(CameraInfoCallTest, ReportIsKeptAndSentByTheState) {
+    const CameraInfoCase& c = GetParam();
+    auto& partner = cores_->addAudienceMember("aud-user");
+    room::RoomClientVO& me =
+        c.publisher ? static_cast<room::RoomClientVO&>(cores_->pubMe()) : cores_->audMe();
+    me.chatMode = c.chatMode;
+    cores_->pubMe().stat = c.stat;
+    mvc::Facade* core = c.publisher ? static_cast<mvc::Facade*>(cores_->pub)
+                                    : static_cast<mvc::Facade*>(cores_->aud);
+    core->sendNotification(
+        c.mainVideo ? C::VIEW_REQUEST_CAMERA_INFO_MAIN : C::VIEW_REQUEST_CAMERA_INFO_SUB,
+        {{"rotation", -90}, {"cam_width", "640"}, {"cam_height", 480.0}});
+
+    const room::RoomClientVO* holder = c.stored == 'o' ? &me : c.stored == 'p' ? &partner : nullptr;
+    for (const room::RoomClientVO* record : {&me, static_cast<room::RoomClientVO*>(&partner)}) {
+        if (record == holder) {
+            EXPECT_EQ(std::tuple(record->sourceRotation, record->sourceWidth, record->sourceHeight),
+                      std::tuple(-90.0, 640.0, 480.0));
+        } else {
+            EXPECT_TRUE(std::isnan(record->sourceRotation));
+        }
+    }
+    const auto sent = calls("requestCameraInfo");
+    if (!c.sent) {
+        EXPECT_TRUE(sent.isEmpty());
+        return;
+    }
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.front().toVariantMap(), QVariantMap({{"room_user_hash", me.roomUserHash},
+                                                        {"rotation", -90},
+                                                        {"cam_width", 640},
+                                                        {"cam_height", 480}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CameraInfoCallTest,
+    ::testing::Values(CameraInfoCase{"PreparingMain", true, 0, 0, true, false, 'o'},
+                      CameraInfoCase{"PreparingSub", true, 0, 0, false, false, '-'},
+                      CameraInfoCase{"WaitingMain", true, 0, 1, true, true, 'o'},
+                      CameraInfoCase{"WaitingSub", true, 0, 1, false, false, '-'},
+                      CameraInfoCase{"TwoShotMain", true, 4, 2, true, false, 'p'},
+                      CameraInfoCase{"PremiumSub", true, 5, 2, false, true, 'o'},
+                      CameraInfoCase{"ChattingInModeNone", true, 0, 2, true, false, '-'},
+                      CameraInfoCase{"ViewerTwoShotSub", false, 4, 0, false, true, 'o'},
+                      CameraInfoCase{"ViewerPeepSub", false, 6, 0, false, false, '-'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing reported yet: the record holds no geometry and none goes out as not-a-number.
+TEST_F(RoomDeviceCallTest, SendingBeforeAnyReportLeavesTheGeometryOut) {
+    cores_->pub->sendNotification(C::VIEW_SEND_CAMERA_INFO);
+    const auto sent = calls("requestCameraInfo");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.front().toVariantMap(), QVariantMap({{"room_user_hash", "pub-user"}}));
+}
+
+TEST_F(RoomDeviceCallTest, QualityRequestsCarryThePartnerAndTheTier) {
+    cores_->addAudienceMember("aud-user");
+    cores_->pubMe().qualitySetting = 2;
+    cores_->pub->sendNotification(C::VIEW_REQUEST_ANSWER_CHANGE_IMAGE_QUALITY);
+    cores_->performer().roomUserHash = "pub-user";
+    cores_->aud->sendNotification(A::VIEW_REQUEST_CHANGE_IMAGE_QUALITY, {{"is_high", true}});
+    cores_->aud->sendNotification(A::VIEW_REQUEST_CHANGE_IMAGE_QUALITY, {{"is_high", "yes"}});
+
+    const auto answered = calls("requestAnswerChangeImageQuality");
+    ASSERT_EQ(answered.size(), 1);
+    EXPECT_EQ(answered.front().toVariantMap(),
+              QVariantMap({{"room_user_hash", "aud-user"}, {"quality", 2}}));
+    const auto asked = calls("requestChangeImageQuality");
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked.at(0).toVariantMap(),
+              QVariantMap({{"room_user_hash", "pub-user"}, {"quality", 3}}));
+    EXPECT_EQ(asked.at(1).toVariantMap().value("quality"), 1);
+}
+
+// The viewer's camera picks tell the room whether a camera is on; "camera off" is -1.
+TEST_F(RoomDeviceCallTest, ViewerCameraChangeReportsTheCameraStatus) {
+    auto recorder =
+        std::make_shared<AnswerRecorder>(QStringList{C::CONTROLLER_SUCCESS_CHANGE_CAMERA});
+    cores_->aud->removeMediator(recorder->getMediatorName());
+    cores_->aud->registerMediator(recorder);
+    cores_->aud->sendNotification(C::VIEW_CHANGE_CAMERA, {{"cam_index", -1}});
+    cores_->aud->sendNotification(C::VIEW_CHANGE_CAMERA, {{"cam_index", 1}});
+    cores_->aud->sendNotification(C::VIEW_CHANGE_CAMERA);
+
+    ASSERT_EQ(recorder->answers().size(), 3u);
+    const auto& off = recorder->answers().at(0).body;
+    EXPECT_EQ(off.value("cam").value<media::Camera*>(), nullptr);
+    EXPECT_EQ(off.value("is_first_change"), true);
+    EXPECT_EQ(off.value("cam_index"), -1);
+    const auto& on = recorder->answers().at(1).body;
+    EXPECT_EQ(on.value("cam").value<media::Camera*>(), cores_->media.backend().camera(1));
+    EXPECT_EQ(on.value("is_first_change"), false);
+    EXPECT_EQ(recorder->answers().at(2).body.value("cam_index"), 1) << "the current position";
+    QList<int> statuses;
+    for (const QJsonObject& call : calls("requestStatusCamera")) statuses << call["status"].toInt();
+    EXPECT_EQ(statuses, QList<int>({0, 1, 1}));
+}
+
+}  // namespace
+
+#endif
