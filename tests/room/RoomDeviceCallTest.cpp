@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/media/CameraStreamSource.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -18,15 +20,6 @@ namespace {
 
 using C = Pub_AppConst;
 using A = Aud_AppConst;
-
-// Counts what streams do with it, so an attach and a detach can be seen.
-class CountingSource : public rtmp::MediaSource {
-public:
-    void addSink(rtmp::MediaSink*) override { ++added; }
-    void removeSink(rtmp::MediaSink*) override { ++removed; }
-    int added = 0;
-    int removed = 0;
-};
 
 // Both cores connected to the stand-in room server, which records every call.
 class RoomDeviceCallTest : public ::testing::Test {
@@ -52,7 +45,6 @@ protected:
     }
     void TearDown() override {
         cores_.reset();
-        room::RoomStreamSources::install(nullptr, nullptr);
     }
 
     static void connect(room::RoomRtmpProxy& rtmp, const QString& role, int memberType,
@@ -137,25 +129,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, MicOnOffCallTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoomDeviceCallTest, BackgroundDetachesThePublishedCameraAndPutsItBack) {
-    CountingSource source;
-    room::RoomStreamSources::install([&](media::Camera*) { return &source; }, nullptr);
-    cores_->pubRtmp().attachCamera(&source);
-    ASSERT_EQ(source.added, 1);
+    media::Camera* camera = cores_->pubDevices().cam();
+    ASSERT_NE(camera, nullptr);
+    media::CameraStreamSource* source = media::CameraStreamSource::of(camera);
+    cores_->pubRtmp().attachCamera(room::RoomStreamSources::of(camera));
+    ASSERT_EQ(source->sinkCount(), 1);
 
     cores_->pub->sendNotification(C::DEACTIVE);
     cores_->pub->sendNotification(C::DEACTIVE);
-    EXPECT_EQ(source.removed, 1);
+    EXPECT_EQ(source->sinkCount(), 0);
     cores_->pub->sendNotification(C::ACTIVE);
-    EXPECT_EQ(source.added, 2);
+    EXPECT_EQ(source->sinkCount(), 1);
     cores_->pub->sendNotification(C::ACTIVE);
-    EXPECT_EQ(source.added, 2);
+    EXPECT_EQ(source->sinkCount(), 1);
 
     // A camera last taken off the stream stays off.
+    cores_->pubRtmp().attachCamera(nullptr);
     cores_->pubDevices().vo.camLastStatusOn = false;
     cores_->pub->sendNotification(C::DEACTIVE);
     cores_->pub->sendNotification(C::ACTIVE);
-    EXPECT_EQ(std::pair(source.added, source.removed), std::pair(2, 1));
-    cores_->pubRtmp().attachCamera(nullptr);
+    EXPECT_EQ(source->sinkCount(), 0);
 }
 
 struct CameraInfoCase {
