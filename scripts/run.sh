@@ -12,6 +12,7 @@ if [ -x "$root/build/devserver/pelivo-devserver" ]; then
   trap 'kill $server 2>/dev/null || true' EXIT
   sleep 1
   export PELIVO_SERVICE_HOSTS=${PELIVO_SERVICE_HOSTS:-127.0.0.1,localhost}
+  export PELIVO_MEDIA=${PELIVO_MEDIA:-synthetic}
   "$root/build/src/pelivo" "${@:-boot_mode=1&url=http://127.0.0.1:8080&hash=demo-performer}"
 else
   exec "$root/build/src/pelivo" "$@"
