@@ -49,12 +49,13 @@ TEST_F(AudienceJoinTest, PeepViewerJoinsStartsTheChatAndPlaysThePerformer) {
     EXPECT_EQ(callsOf("requestStartChat")[0]["chat_mode"].toInt(), 6);
     EXPECT_EQ(callsOf("requestPointInfo")[0]["room_user_hash"].toString(), kPerformerRoomUser);
 
+    media::StreamPlayer* performer = watch(rtmp().playNs());
     broadcast("getMovePeep", {{"room_user_hash", kViewerRoomUser}});
     const QList<QJsonObject> playKeys = callsOf("requestPlayKey");
     ASSERT_EQ(playKeys.size(), 1);
     EXPECT_EQ(playKeys[0]["room_user_hash"].toString(), kPerformerRoomUser);
     ASSERT_TRUE(waitForHeard(A::MODEL_GET_PLAY_KEY));
-    EXPECT_GE(framesOn(rtmp().playNs(), 3), 3);
+    EXPECT_GE(framesOn(performer, 3), 3);
     EXPECT_TRUE(callsOf("requestPublishKey", 0).isEmpty());
 }
 

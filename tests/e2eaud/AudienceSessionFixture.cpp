@@ -153,11 +153,18 @@ void AudienceSessionFixture::publishPerformerStream(const QString& key) {
     owned_.push_back(std::move(publisher));
 }
 
-qint64 AudienceSessionFixture::framesOn(rtmp::NetStream* stream, qint64 count) {
-    if (!stream) return 0;
-    media::StreamPlayer player(*stream);
-    (void)QTest::qWaitFor([&] { return player.videoSink().frameCount() >= count; }, kWaitMs);
-    return player.videoSink().frameCount();
+media::StreamPlayer* AudienceSessionFixture::watch(rtmp::NetStream* stream) {
+    if (!stream) return nullptr;
+    auto player = std::make_unique<media::StreamPlayer>(*stream);
+    media::StreamPlayer* watching = player.get();
+    owned_.push_back(std::move(player));
+    return watching;
+}
+
+qint64 AudienceSessionFixture::framesOn(media::StreamPlayer* player, qint64 count) {
+    if (!player) return 0;
+    (void)QTest::qWaitFor([&] { return player->videoSink().frameCount() >= count; }, kWaitMs);
+    return player->videoSink().frameCount();
 }
 
 void AudienceSessionFixture::broadcast(const QString& name, const QVariantMap& record) {

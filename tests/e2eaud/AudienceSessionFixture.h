@@ -24,6 +24,9 @@ class Facade;
 namespace rtmp {
 class NetStream;
 }
+namespace media {
+class StreamPlayer;
+}
 
 // Writes down every model_, controller_ and view_ notification of a core, in arrival order.
 class SessionJournal : public mvc::Mediator {
@@ -50,7 +53,7 @@ private:
 // A whole viewer's session over loopback: the audience core started with a shown navigator
 // against its own stand-in service, the harness playing the room's widgets and popups.
 class AudienceSessionFixture : public ::testing::Test {
-protected:
+public:
     static constexpr int kWaitMs = 10000;
     static inline const QString kViewerRoomUser = QStringLiteral("demo-room-user-audience");
     static inline const QString kPerformerRoomUser = QStringLiteral("demo-room-user-publisher");
@@ -78,8 +81,11 @@ protected:
     bool waitForEndScreen();
     // A performer's stream (test pattern and tone) published under key on the room.
     void publishPerformerStream(const QString& key);
-    // Waits for count decoded pictures on the stream.
-    qint64 framesOn(rtmp::NetStream* stream, qint64 count);
+    // Decodes what stream receives from now on, for the rest of the test; attach before the
+    // play starts, since the codec configuration comes first.
+    media::StreamPlayer* watch(rtmp::NetStream* stream);
+    // Waits for count decoded pictures; the count reached.
+    qint64 framesOn(media::StreamPlayer* player, qint64 count);
     void broadcast(const QString& name, const QVariantMap& record);
     void push(const QString& name, const QVariantMap& record);
     void setEnvironment(const char* name, const QByteArray& value);
