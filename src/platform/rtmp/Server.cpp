@@ -12,6 +12,14 @@ namespace {
 constexpr qsizetype kMaxConnections = 256;
 constexpr qsizetype kMaxSharedObjects = 256;
 
+// An AVC or AAC sequence header: without it a player cannot decode what follows.
+bool isCodecConfiguration(const Message& message) {
+    if (message.payload.size() < 2 || message.payload[1] != 0) return false;
+    const auto first = quint8(message.payload[0]);
+    if (message.typeId == MessageType::Video) return (first & 0x0F) == 7;
+    return message.typeId == MessageType::Audio && (first >> 4) == 10;
+}
+
 }  // namespace
 
 Server::Server(QObject* parent) : QObject(parent) {
@@ -92,6 +100,7 @@ void Server::onStreamCommand(ServerConnection* from, quint32 streamId, const Com
             return;
         }
         m_publishers.insert(name, ref);
+        m_configurations.remove(name);
         from->sendStatus(streamId, statusInfo(u"NetStream.Publish.Start"_qs, u"status"_qs));
     } else if (command.name == u"play"_qs) {
         if (!m_publishers.contains(name)) {
@@ -101,6 +110,10 @@ void Server::onStreamCommand(ServerConnection* from, quint32 streamId, const Com
         }
         m_players[name].append(ref);
         from->sendStatus(streamId, statusInfo(u"NetStream.Play.Start"_qs, u"status"_qs));
+        for (Message configuration : m_configurations.value(name)) {
+            configuration.streamId = streamId;
+            from->sendMessage(configuration);
+        }
     } else if (command.name == u"closeStream"_qs || command.name == u"deleteStream"_qs) {
         forgetStream(from, streamId);
     }
@@ -115,6 +128,11 @@ void Server::onStreamMessage(ServerConnection* from, const Message& message) {
     const StreamRef source{from, message.streamId};
     const QString name = m_publishers.key(source);
     if (name.isEmpty()) return;
+    if (isCodecConfiguration(message)) {
+        QList<Message>& kept = m_configurations[name];
+        kept.removeIf([&](const Message& m) { return m.typeId == type; });
+        kept.append(message);
+    }
     for (const StreamRef& player : m_players.value(name)) {
         if (!player.connection) continue;
         Message copy = message;

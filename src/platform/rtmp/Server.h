@@ -61,6 +61,8 @@ private:
     QHash<QString, SharedState> m_shared;
     QHash<QString, StreamRef> m_publishers;
     QHash<QString, QList<StreamRef>> m_players;
+    // The codec configuration last published on each stream, for players that join late.
+    QHash<QString, QList<Message>> m_configurations;
 };
 
 }  // namespace rtmp
