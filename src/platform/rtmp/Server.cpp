@@ -12,6 +12,15 @@ namespace {
 constexpr qsizetype kMaxConnections = 256;
 constexpr qsizetype kMaxSharedObjects = 256;
 
+// An AVC decoder configuration or an AAC audio specific config: the first message of each,
+// needed before any frame of its stream can be decoded.
+bool isSequenceHeader(const Message& message) {
+    if (message.payload.size() < 2 || message.payload[1] != 0) return false;
+    const auto first = static_cast<quint8>(message.payload[0]);
+    if (message.typeId == MessageType::Video) return (first & 0x0f) == 7;
+    return message.typeId == MessageType::Audio && (first >> 4) == 10;
+}
+
 }  // namespace
 
 Server::Server(QObject* parent) : QObject(parent) {
@@ -66,7 +75,12 @@ void Server::forget(ServerConnection* connection) {
     m_connections.removeAll(connection);
     for (auto& state : m_shared) state.subscribers.removeAll(connection);
     for (auto it = m_publishers.begin(); it != m_publishers.end();) {
-        it = it->connection == connection ? m_publishers.erase(it) : std::next(it);
+        if (it->connection != connection) {
+            ++it;
+            continue;
+        }
+        m_headers.remove(it.key());
+        it = m_publishers.erase(it);
     }
     for (auto& players : m_players) {
         players.removeIf(
@@ -78,7 +92,12 @@ void Server::forget(ServerConnection* connection) {
 void Server::forgetStream(ServerConnection* connection, quint32 streamId) {
     const StreamRef ref{connection, streamId};
     for (auto it = m_publishers.begin(); it != m_publishers.end();) {
-        it = *it == ref ? m_publishers.erase(it) : std::next(it);
+        if (!(*it == ref)) {
+            ++it;
+            continue;
+        }
+        m_headers.remove(it.key());
+        it = m_publishers.erase(it);
     }
     for (auto& players : m_players) players.removeAll(ref);
 }
@@ -101,6 +120,11 @@ void Server::onStreamCommand(ServerConnection* from, quint32 streamId, const Com
         }
         m_players[name].append(ref);
         from->sendStatus(streamId, statusInfo(u"NetStream.Play.Start"_qs, u"status"_qs));
+        // Without the codec headers sent at the publish's start a late player decodes nothing.
+        for (Message header : m_headers.value(name)) {
+            header.streamId = streamId;
+            from->sendMessage(header);
+        }
     } else if (command.name == u"closeStream"_qs || command.name == u"deleteStream"_qs) {
         forgetStream(from, streamId);
     }
@@ -115,6 +139,7 @@ void Server::onStreamMessage(ServerConnection* from, const Message& message) {
     const StreamRef source{from, message.streamId};
     const QString name = m_publishers.key(source);
     if (name.isEmpty()) return;
+    if (isSequenceHeader(message)) m_headers[name].insert(type, message);
     for (const StreamRef& player : m_players.value(name)) {
         if (!player.connection) continue;
         Message copy = message;

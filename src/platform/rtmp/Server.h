@@ -61,6 +61,8 @@ private:
     QHash<QString, SharedState> m_shared;
     QHash<QString, StreamRef> m_publishers;
     QHash<QString, QList<StreamRef>> m_players;
+    // The latest codec headers of each published stream, for players that join later.
+    QHash<QString, QHash<quint8, Message>> m_headers;
 };
 
 }  // namespace rtmp
