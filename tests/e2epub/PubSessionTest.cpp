@@ -141,3 +141,8 @@ QJsonArray PubSessionTest::roomCallsNamed(const QString& call) {
 bool PubSessionTest::waitForRoomCall(const QString& call, int count) {
     return QTest::qWaitFor([&] { return roomCallsNamed(call).size() >= count; }, kWaitMs);
 }
+
+QJsonObject PubSessionTest::firstRecord(const QString& call) {
+    const QJsonArray calls = roomCallsNamed(call);
+    return calls.isEmpty() ? QJsonObject() : calls.first()["record"].toObject();
+}

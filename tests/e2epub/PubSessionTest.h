@@ -20,6 +20,7 @@
 #include "pub/Pub_ApplicationFacade.h"
 #include "support/DevserverProcess.h"
 #include "support/FakeRuntime.h"
+#include "support/QtPrinters.h"
 #include "support/SessionHarness.h"
 
 // Generous, for runs under load and under the sanitizers.
@@ -89,6 +90,8 @@ protected:
     QStringList roomCallNames();
     QJsonArray roomCallsNamed(const QString& call);
     bool waitForRoomCall(const QString& call, int count = 1);
+    // The record of the first call of that name; empty when there was none.
+    QJsonObject firstRecord(const QString& call);
 
     static const QString kPhp;
 
