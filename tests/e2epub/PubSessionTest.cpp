@@ -91,6 +91,9 @@ Pub_ApplicationFacade* PubSessionTest::launch(const QString& hash) {
     // a relaunch keeps the core's mediators.
     if (!core->hasMediator(journal->getMediatorName())) core->registerMediator(journal);
     core->invoke(launchRecord(dev, hash), &navigator);
+    // A relaunch replaces the run's mediators; the room screen starts its session only once
+    // its cross-fade has ended, so nothing of the new run is missed.
+    if (!core->hasMediator(journal->getMediatorName())) core->registerMediator(journal);
     return core;
 }
 
