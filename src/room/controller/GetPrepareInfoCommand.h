@@ -9,13 +9,7 @@ template <class Role>
 class GetPrepareInfoCommand : public WebInfoCommand<Role> {
 public:
     void execute(const mvc::Notification&) override {
-        using C = typename Role::AppConst;
-        auto me = this->myClient();
-        auto http = this->httpProxy();
-        if (!me || !http) return;
-        http->getPrepareInfo(this->address(C::URL_GET_PREPARE_INFO),
-                             {{QStringLiteral("hash"), me->hash},
-                              {QStringLiteral("device_type"), C::CURRENT_DEVICE_TYPE}});
+        this->requestWithOwnHash(&Role::HttpProxy::getPrepareInfo, Role::AppConst::URL_GET_PREPARE_INFO);
     }
 };
 

@@ -1,43 +1,34 @@
 #pragma once
 
-#include <memory>
-
-#include "mvc/Command.h"
-#include "mvc/Facade.h"
+#include "room/controller/RoomCommand.h"
 
 namespace room {
 
-// What the commands that call the web info client look up at every run: the member list,
-// the session parameters and the client, each by its role's name.
+// The room command look-ups plus what the commands that call the web info client need: the
+// client itself and the addresses below the site root.
 template <class Role>
-class WebInfoCommand : public mvc::SimpleCommand {
+class WebInfoCommand : public RoomCommand<Role> {
 protected:
-    using AppConst = typename Role::AppConst;
-
-    std::shared_ptr<typename Role::ClientsProxy> clients() const {
-        return facade()->template retrieveProxy<typename Role::ClientsProxy>(
-            Role::ClientsProxy::NAME);
-    }
-    std::shared_ptr<typename Role::SystemParamProxy> systemParam() const {
-        return facade()->template retrieveProxy<typename Role::SystemParamProxy>(
-            Role::SystemParamProxy::NAME);
-    }
-    std::shared_ptr<typename Role::HttpProxy> httpProxy() const {
-        return facade()->template retrieveProxy<typename Role::HttpProxy>(Role::HttpProxy::NAME);
-    }
-    auto myClient() const {
-        auto list = clients();
-        return list ? list->getMyClient() : nullptr;
-    }
+    auto httpProxy() const { return this->template proxy<typename Role::HttpProxy>(); }
     // The first record of that member type.
     auto clientOfType(const QString& key, int memberType) const {
-        auto list = clients();
+        auto list = this->clients();
         return list ? list->getClient(key, memberType) : nullptr;
     }
     // The site root followed directly by the path, nothing added or removed between.
     QString address(const QString& path) const {
-        auto params = systemParam();
+        auto params = this->systemParam();
         return params ? params->vo.topDomain + path : QString();
+    }
+    // A run's first request: the own hash and the device type, to the role's endpoint.
+    template <class Operation>
+    void requestWithOwnHash(Operation operation, const QString& path) const {
+        auto me = this->myClient();
+        auto http = httpProxy();
+        if (!me || !http) return;
+        ((*http).*operation)(address(path),
+                             {{QStringLiteral("hash"), me->hash},
+                              {QStringLiteral("device_type"), Role::AppConst::CURRENT_DEVICE_TYPE}});
     }
 };
 
