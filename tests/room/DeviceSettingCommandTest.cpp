@@ -7,7 +7,7 @@
 #include "RoomCores.h"
 #include "room/model/RoomHttpProxy.h"
 #include "room/model/vo/RecordFields.h"
-#include "support/DevserverProcess.h"
+#include "support/DevserverSuite.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -125,18 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 #ifdef PELIVO_DEVSERVER
 
-class DeviceSettingFetchTest : public ::testing::Test {
+class DeviceSettingFetchTest : public DevserverSuite {
 protected:
-    static void SetUpTestSuite() {
-        server_ = new DevserverProcess;
-        ASSERT_TRUE(server_->start());
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(server_->reset());
+        DevserverSuite::SetUp();
         previousHosts_ = qgetenv("PELIVO_SERVICE_HOSTS");
         qputenv("PELIVO_SERVICE_HOSTS", "127.0.0.1");
     }
@@ -152,7 +144,6 @@ protected:
         return room::RoomHttpProxy::documentOf(cores.pubAnswers->answers().front().body);
     }
 
-    static inline DevserverProcess* server_ = nullptr;
     QByteArray previousHosts_;
 };
 

@@ -16,7 +16,7 @@
 #include "pub/model/Pub_ClientsProxy.h"
 #include "pub/model/Pub_NgWordProxy.h"
 #include "pub/model/Pub_RtmpProxy.h"
-#include "support/DevserverProcess.h"
+#include "support/DevserverSuite.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -30,17 +30,8 @@ const QString kPerformerRoomUser = QStringLiteral("demo-room-user-publisher");
 
 // A room core connected to the stand-in room server over loopback with the stand-in's
 // default tokens, its answers recorded; the server records every call it receives.
-class RoomCallLoopbackTest : public ::testing::Test {
+class RoomCallLoopbackTest : public DevserverSuite {
 protected:
-    static void SetUpTestSuite() {
-        server_ = new DevserverProcess;
-        ASSERT_TRUE(server_->start());
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(server_->reset()); }
     void TearDown() override {
         mvc::Facade::removeCore(Pub_ApplicationFacade::NAME);
         mvc::Facade::removeCore(Aud_ApplicationFacade::NAME);
@@ -138,7 +129,6 @@ protected:
         ASSERT_EQ(callsOf("requestCameraInfo", 1).size(), 1);
     }
 
-    static inline DevserverProcess* server_ = nullptr;
     std::shared_ptr<AnswerRecorder> answers_;
 };
 

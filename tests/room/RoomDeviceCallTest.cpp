@@ -14,7 +14,7 @@
 #include "aud/constant/Aud_AppConst.h"
 #include "platform/rtmp/MediaSource.h"
 #include "room/model/RoomStreamSources.h"
-#include "support/DevserverProcess.h"
+#include "support/DevserverSuite.h"
 
 namespace {
 
@@ -22,18 +22,10 @@ using C = Pub_AppConst;
 using A = Aud_AppConst;
 
 // Both cores connected to the stand-in room server, which records every call.
-class RoomDeviceCallTest : public ::testing::Test {
+class RoomDeviceCallTest : public DevserverSuite {
 protected:
-    static void SetUpTestSuite() {
-        server_ = new DevserverProcess;
-        ASSERT_TRUE(server_->start());
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(server_->reset());
+        DevserverSuite::SetUp();
         cores_ = std::make_unique<RoomCores>(
             media::SyntheticMediaBackend::Script{},
             QStringList{C::MODEL_SUCCESS_CONNECT_SERVER, C::CONTROLLER_SUCCESS_CHANGE_MIC_ON_OFF,
@@ -72,7 +64,6 @@ protected:
         return found;
     }
 
-    static inline DevserverProcess* server_ = nullptr;
     std::unique_ptr<RoomCores> cores_;
 };
 

@@ -9,7 +9,7 @@
 
 #ifdef PELIVO_DEVSERVER
 
-#include "support/DevserverProcess.h"
+#include "support/DevserverSuite.h"
 
 using http::HttpFault;
 using http::HttpReply;
@@ -31,17 +31,8 @@ struct Outcome {
     int calls() const { return results + faults; }
 };
 
-class HttpRequestDelegateTest : public ::testing::Test {
+class HttpRequestDelegateTest : public DevserverSuite {
 protected:
-    static void SetUpTestSuite() {
-        server_ = new DevserverProcess;
-        ASSERT_TRUE(server_->start());
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(server_->reset()); }
 
     // Starts one request whose outcome lands in out; arrival order goes into order_.
     QPointer<HttpRequestDelegate> send(const QString& url, QVariantMap& request, Outcome& out,
@@ -69,7 +60,6 @@ protected:
         return QTest::qWaitFor([&] { return out.calls() > 0; }, 10000);
     }
 
-    static inline DevserverProcess* server_ = nullptr;
     QStringList order_;
 };
 
