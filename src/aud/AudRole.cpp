@@ -12,6 +12,7 @@
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "aud/view/mediator/Aud_PointInfoRetryMediator.h"
 #include "mvc/Facade.h"
+#include "room/model/RoomRunProxies.h"
 #include "room/model/vo/RecordFields.h"
 
 using room::RecordFields;
@@ -38,11 +39,7 @@ QStringList AudRole::releaseOrder() {
 void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     auto systemParam = std::make_shared<Aud_SystemParamProxy>();
     auto& sp = systemParam->vo;
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("topDomain"), params.value("url"));
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("returnUrl"),
-                        params.value("return_url"));
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"),
-                        params.value("boot_mode"));
+    room::RoomRunProxies<AudRole>::takeLaunchValues(sp, params);
     RecordFields::store(RecordFields::of(sp), QStringLiteral("lang"), params.value("lang"));
     core.registerProxy(systemParam);
 
@@ -54,12 +51,7 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
         seededRecord(params.value("pub_hash"), chatMode, AppConst::MEMBER_TYPE_PUBLISHER, false));
     core.registerProxy(clients);
 
-    core.registerProxy(std::make_shared<Aud_SoProxy>());
-    core.registerProxy(std::make_shared<Aud_RtmpProxy>());
-    core.registerProxy(std::make_shared<Aud_HttpProxy>());
-    core.registerProxy(std::make_shared<Aud_DeviceProxy>());
-    core.registerProxy(std::make_shared<Aud_FunctionalActivityProxy>());
-    core.registerProxy(std::make_shared<Aud_NgWordProxy>());
+    room::RoomRunProxies<AudRole>::registerShared(core);
     // Once per core: a later run's registration is refused and the first instance serves on.
     core.registerMediator(std::make_shared<Aud_PointInfoRetryMediator>());
 }

@@ -14,6 +14,7 @@
 #include "pub/model/Pub_SoProxy.h"
 #include "pub/model/Pub_SystemParamProxy.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
+#include "room/model/RoomRunProxies.h"
 #include "room/model/vo/RecordFields.h"
 
 using room::RecordFields;
@@ -26,11 +27,7 @@ QStringList PubRole::releaseOrder() {
 void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     auto systemParam = std::make_shared<Pub_SystemParamProxy>();
     auto& sp = systemParam->vo;
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("topDomain"), params.value("url"));
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("returnUrl"),
-                        params.value("return_url"));
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("bootMode"),
-                        params.value("boot_mode"));
+    room::RoomRunProxies<PubRole>::takeLaunchValues(sp, params);
     core.registerProxy(systemParam);
 
     auto me = std::make_shared<Pub_ClientVO>();
@@ -42,12 +39,7 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     clients->vo.list.push_back(me);
     core.registerProxy(clients);
 
-    core.registerProxy(std::make_shared<Pub_SoProxy>());
-    core.registerProxy(std::make_shared<Pub_RtmpProxy>());
-    core.registerProxy(std::make_shared<Pub_HttpProxy>());
-    core.registerProxy(std::make_shared<Pub_DeviceProxy>());
-    core.registerProxy(std::make_shared<Pub_FunctionalActivityProxy>());
-    core.registerProxy(std::make_shared<Pub_NgWordProxy>());
+    room::RoomRunProxies<PubRole>::registerShared(core);
     core.registerProxy(std::make_shared<Pub_LocalSoProxy>());
 }
 
