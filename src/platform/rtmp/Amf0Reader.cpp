@@ -4,24 +4,10 @@
 
 #include "platform/rtmp/Amf0Marker.h"
 #include "platform/rtmp/Amf3Reader.h"
+#include "platform/rtmp/AmfDepthGuard.h"
 #include "platform/rtmp/AmfValue.h"
 
 namespace rtmp {
-
-namespace {
-
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : m_depth(++depth) {}
-    ~DepthGuard() { --m_depth; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    int& m_depth;
-};
-
-}  // namespace
 
 bool Amf0Reader::fail(const QString& why) {
     if (m_error.isEmpty()) m_error = why;
@@ -43,7 +29,7 @@ bool Amf0Reader::readAll(const QByteArray& bytes, QVariantList& out, QString& er
 }
 
 bool Amf0Reader::readValue(QVariant& out) {
-    DepthGuard guard(m_depth);
+    AmfDepthGuard guard(m_depth);
     if (m_depth > amf::kMaxDepth) return fail(u"AMF0: nesting too deep"_qs);
     quint8 marker = 0;
     if (!m_in.readU8(marker)) return fail(u"AMF0: missing marker"_qs);

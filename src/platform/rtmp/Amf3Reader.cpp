@@ -3,25 +3,10 @@
 #include <QDateTime>
 
 #include "platform/rtmp/Amf3Marker.h"
+#include "platform/rtmp/AmfDepthGuard.h"
 #include "platform/rtmp/AmfValue.h"
 
 namespace rtmp {
-
-namespace {
-
-// Restores the nesting depth however the production exits.
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : m_depth(++depth) {}
-    ~DepthGuard() { --m_depth; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    int& m_depth;
-};
-
-}  // namespace
 
 bool Amf3Reader::fail(const QString& why) {
     if (m_error.isEmpty()) m_error = why;
@@ -29,7 +14,7 @@ bool Amf3Reader::fail(const QString& why) {
 }
 
 bool Amf3Reader::readValue(QVariant& out) {
-    DepthGuard guard(m_depth);
+    AmfDepthGuard guard(m_depth);
     if (m_depth > amf::kMaxDepth) return fail(u"AMF3: nesting too deep"_qs);
     quint8 marker = 0;
     if (!m_in.readU8(marker)) return fail(u"AMF3: missing marker"_qs);
