@@ -1,19 +1,19 @@
 #include "room/view/RoomEndView.h"
 
+#include "room/view/RoomStyle.h"
+#include "room/view/RoomWidgets.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace room {
 
-RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator,
-                         const QString& labelText, QWidget* parent)
+RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, const QString& labelText,
+                         QWidget* parent)
     : RoomScreenView(core, std::move(makeMediator), parent),
       exitButton_(new QPushButton(this)),
       label_(new QPushButton(labelText, this)) {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    RoomWidgets::fill(this, RoomStyle::END_VIEW_BACKGROUND);
     exitButton_->setObjectName(QStringLiteral("exit_btn"));
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();

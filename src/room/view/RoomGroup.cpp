@@ -1,5 +1,7 @@
 #include "room/view/RoomGroup.h"
 
+#include "room/view/RoomWidgets.h"
+
 #include <QPointer>
 
 #include "mvc/Facade.h"
@@ -34,10 +36,7 @@ void RoomGroup::leaveStage() {
 }
 
 void RoomGroup::fillBackground(const QString& colour) {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(colour));
-    setPalette(p);
+    RoomWidgets::fill(this, colour);
 }
 
 }  // namespace room

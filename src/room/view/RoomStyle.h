@@ -5,6 +5,7 @@
 // Sizes (in 320-dpi units) and colours both room screens share.
 struct RoomStyle {
     static inline const QString SCREEN_BACKGROUND = QStringLiteral("#000000");
+    static inline const QString END_VIEW_BACKGROUND = QStringLiteral("#ffffff");
     static inline const QString BAR_BACKGROUND = QStringLiteral("#222222");
     static inline const QString BAR_TEXT = QStringLiteral("#ffffff");
 

@@ -5,25 +5,7 @@
 #include "aud/view/mediator/Aud_ChatViewMediator.h"
 #include "platform/ui/Scale.h"
 #include "room/view/RoomStyle.h"
-
-namespace {
-
-// Stands in for a widget of its own until that widget exists; hidden, as the widget is until
-// the mode broadcast.
-QWidget* placeholder(const QString& name, QWidget* parent, const QString& colour = {}) {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(name);
-    if (!colour.isEmpty()) {
-        widget->setAutoFillBackground(true);
-        QPalette p = widget->palette();
-        p.setColor(QPalette::Window, QColor(colour));
-        widget->setPalette(p);
-    }
-    widget->hide();
-    return widget;
-}
-
-}  // namespace
+#include "room/view/RoomWidgets.h"
 
 Aud_ChatView::Aud_ChatView(QWidget* parent)
     : RoomScreenView(
@@ -32,14 +14,13 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
               return std::make_shared<Aud_ChatViewMediator>(static_cast<Aud_ChatView*>(view));
           },
           parent),
-      mainVideo_(placeholder(QStringLiteral("main_video"), this)),
-      subVideo_(placeholder(QStringLiteral("sub_video"), this)),
-      twoShotHeader_(placeholder(QStringLiteral("two_shot_header"), this, Aud_Style::HEADER_COLOR)),
-      iconGroup_(placeholder(QStringLiteral("icon_group"), this, RoomStyle::BAR_BACKGROUND)) {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(RoomStyle::SCREEN_BACKGROUND));
-    setPalette(p);
+      mainVideo_(room::RoomWidgets::placeholder(QStringLiteral("main_video"), this)),
+      subVideo_(room::RoomWidgets::placeholder(QStringLiteral("sub_video"), this)),
+      twoShotHeader_(room::RoomWidgets::placeholder(QStringLiteral("two_shot_header"), this,
+                                                    Aud_Style::HEADER_COLOR)),
+      iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), this,
+                                                RoomStyle::BAR_BACKGROUND)) {
+    room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
 }
 
 // The performer's video fills the screen; the bars and the own video lie over it.

@@ -6,19 +6,7 @@
 #include "pub/view/mediator/Pub_ChatViewMediator.h"
 #include "room/view/RoomArea.h"
 #include "room/view/RoomStyle.h"
-
-namespace {
-
-// Stands in for a widget of its own until that widget exists; hidden, as the widget is until
-// it shows itself.
-QWidget* placeholder(const QString& name, QWidget* parent) {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(name);
-    widget->hide();
-    return widget;
-}
-
-}  // namespace
+#include "room/view/RoomWidgets.h"
 
 Pub_ChatView::Pub_ChatView(QWidget* parent)
     : RoomScreenView(
@@ -27,18 +15,15 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
               return std::make_shared<Pub_ChatViewMediator>(static_cast<Pub_ChatView*>(view));
           },
           parent),
-      mainVideo_(placeholder(QStringLiteral("main_video"), this)),
-      subVideo_(placeholder(QStringLiteral("sub_video"), this)),
+      mainVideo_(room::RoomWidgets::placeholder(QStringLiteral("main_video"), this)),
+      subVideo_(room::RoomWidgets::placeholder(QStringLiteral("sub_video"), this)),
       header_(new room::RoomArea(this)),
       handle_(new room::RoomArea(this)),
-      waitGroup_(placeholder(QStringLiteral("wait_group"), this)),
-      iconGroup_(placeholder(QStringLiteral("icon_group"), this)) {
+      waitGroup_(room::RoomWidgets::placeholder(QStringLiteral("wait_group"), this)),
+      iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), this)) {
     header_->setObjectName(QStringLiteral("header"));
     handle_->setObjectName(QStringLiteral("handle"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(RoomStyle::SCREEN_BACKGROUND));
-    setPalette(p);
+    room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
     // The swapped widgets' mediators go with the screen, before a new run's screen comes in.
     connect(this, &View::removeFromNavigator, this, &Pub_ChatView::emptyAreas);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace room {
+
+// Small widget helpers the room screens share.
+class RoomWidgets {
+public:
+    // Paints the widget's background in colour.
+    static void fill(QWidget* widget, const QString& colour);
+    // Stands in for a widget of its own until that widget exists; hidden, as the widget is
+    // until it shows itself, and painted when a colour is given.
+    static QWidget* placeholder(const QString& name, QWidget* parent, const QString& colour = {});
+};
+
+}  // namespace room
