@@ -51,6 +51,26 @@ void StreamPlayer::receiveVideo(bool enabled) {
     if (stream_) stream_->receiveVideo(enabled);
 }
 
+// The destructor joins the codec thread before this object goes, so posting back is safe.
+template <class Decoder>
+void StreamPlayer::decodeOffThread(Decoder* decoder, int StreamPlayer::*inFlight,
+                                   quint32 timestamp, const QByteArray& payload) {
+    ++(this->*inFlight);
+    QMetaObject::invokeMethod(
+        decoder,
+        [=, this] {
+            const bool ok = decoder->decode(payload, timestamp);
+            QMetaObject::invokeMethod(
+                this,
+                [this, inFlight, ok] {
+                    --(this->*inFlight);
+                    if (!ok) ++rejected_;
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
 void StreamPlayer::onVideo(quint32 timestamp, const QByteArray& payload) {
     if (!videoEnabled_) return;
     const auto tag = FlvVideoTag::decode(payload.left(5));
@@ -61,41 +81,12 @@ void StreamPlayer::onVideo(quint32 timestamp, const QByteArray& payload) {
         if (awaitingKeyFrame_ && !key) return;
         if (key) awaitingKeyFrame_ = false;
     }
-    ++videoInFlight_;
-    VideoDecoder* decoder = video_;
-    // The destructor joins the codec thread before this object goes, so posting back is safe.
-    QMetaObject::invokeMethod(
-        decoder,
-        [=, this] {
-            const bool ok = decoder->decode(payload, timestamp);
-            QMetaObject::invokeMethod(
-                this,
-                [this, ok] {
-                    --videoInFlight_;
-                    if (!ok) ++rejected_;
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    decodeOffThread(video_, &StreamPlayer::videoInFlight_, timestamp, payload);
 }
 
 void StreamPlayer::onAudio(quint32 timestamp, const QByteArray& payload) {
     if (!audioEnabled_ || audioInFlight_ >= kMaxAudioInFlight) return;
-    ++audioInFlight_;
-    AudioDecoder* decoder = audio_;
-    QMetaObject::invokeMethod(
-        decoder,
-        [=, this] {
-            const bool ok = decoder->decode(payload, timestamp);
-            QMetaObject::invokeMethod(
-                this,
-                [this, ok] {
-                    --audioInFlight_;
-                    if (!ok) ++rejected_;
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    decodeOffThread(audio_, &StreamPlayer::audioInFlight_, timestamp, payload);
 }
 
 }  // namespace media

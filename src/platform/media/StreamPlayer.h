@@ -37,6 +37,11 @@ public:
 private:
     void onVideo(quint32 timestamp, const QByteArray& payload);
     void onAudio(quint32 timestamp, const QByteArray& payload);
+    // Hands the payload to the decoder on its codec thread; inFlight counts it until the
+    // outcome is back on this thread.
+    template <class Decoder>
+    void decodeOffThread(Decoder* decoder, int StreamPlayer::*inFlight, quint32 timestamp,
+                         const QByteArray& payload);
 
     QPointer<rtmp::NetStream> stream_;
     VideoFrameSink sink_;
