@@ -8,6 +8,13 @@
 #include "platform/ui/Scale.h"
 #include "room/view/RoomWidgets.h"
 
+static void initAppResources() { Q_INIT_RESOURCE(app); }
+
+void AppLook::loadAssets() {
+    static const bool loaded = (initAppResources(), true);
+    Q_UNUSED(loaded);
+}
+
 QFont AppLook::font(int units, bool bold) {
     QFont f;
     f.setPixelSize(ui::Scale::px(units));

@@ -15,6 +15,8 @@ class AppLook {
 public:
     enum class Kind { Primary, Secondary, Destructive };
 
+    // Makes the mode's embedded pictures and texts available; safe to call more than once.
+    static void loadAssets();
     static QFont font(int units, bool bold = false);
     // A plain-text label: what it shows is never read as markup.
     static QLabel* label(const QString& name, QWidget* parent, int units = 28,

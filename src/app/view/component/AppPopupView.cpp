@@ -16,6 +16,7 @@ AppPopupView::AppPopupView(QWidget* parent)
                             true)),
       message_(AppLook::label(QStringLiteral("message"), this, AppStyle::FONT_BODY,
                               AppStyle::TEXT)) {
+    AppLook::loadAssets();
     title_->setAlignment(Qt::AlignCenter);
     message_->setAlignment(Qt::AlignCenter);
 }

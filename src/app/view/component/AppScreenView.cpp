@@ -11,6 +11,7 @@ AppScreenView::AppScreenView(mvc::Facade* core, MediatorFactory makeMediator, QW
     : RoomScreenView(core, std::move(makeMediator), parent),
       content_(new QWidget(this)),
       layout_(new QVBoxLayout(this)) {
+    AppLook::loadAssets();
     AppLook::fill(this, AppStyle::BASE);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);

@@ -17,6 +17,7 @@ UserInfoItemInfo::UserInfoItemInfo(QWidget* parent)
                                  AppStyle::FONT_TITLE, AppStyle::TEXT, true)),
       comment_(AppLook::label(QStringLiteral("comment"), rendererButton_, AppStyle::FONT_CAPTION,
                               AppStyle::TEXT_DIM)) {
+    AppLook::loadAssets();
     setObjectName(QStringLiteral("UserInfoItemInfo"));
     auto* background = new QWidget(this);
     background->setObjectName(QStringLiteral("background"));
