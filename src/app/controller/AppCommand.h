@@ -31,4 +31,10 @@ protected:
         const auto me = account();
         return me ? me->vo.clientHash : QString();
     }
+    // The record of an invitation and of its cancelling: the invited user, then the own hash.
+    QVariantMap invitationRecord(const mvc::Notification& notification) const {
+        return {{QStringLiteral("answer_client_hash"),
+                 notification.value(QStringLiteral("answer_client_hash"))},
+                {QStringLiteral("caller_client_hash"), ownHash()}};
+    }
 };
