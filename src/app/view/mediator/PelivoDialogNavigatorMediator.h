@@ -6,7 +6,7 @@
 
 #include "app/view/mediator/BaseDialogNavigatorMediator.h"
 
-class AppPopupView;
+#include "app/view/component/AppPopupView.h"
 class QWidget;
 
 // Opens and closes the mode's thirteen popups, at most one at a time, modal over the screen
