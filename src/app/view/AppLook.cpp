@@ -29,6 +29,8 @@ QLabel* AppLook::label(const QString& name, QWidget* parent, int units, const QS
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(font(units, bold));
+    // Inside a button a label would take the button's text role.
+    label->setForegroundRole(QPalette::WindowText);
     setTextColor(label, color.isEmpty() ? AppStyle::TEXT : color);
     return label;
 }

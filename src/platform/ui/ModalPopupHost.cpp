@@ -1,6 +1,7 @@
 #include "platform/ui/ModalPopupHost.h"
 
 #include <QEvent>
+#include <QPainter>
 
 namespace ui {
 
@@ -32,6 +33,11 @@ void ModalPopupHost::centreOver(QWidget* popup, QWidget* screen) {
     const QPoint centre = screen->rect().center();
     placeAt(popup, screen,
             centre - QPoint(popup->width() / 2, popup->height() / 2) + QPoint(1, 1));
+}
+
+// What lies beneath is dimmed, so the popup reads as the one thing that takes touches.
+void ModalPopupHost::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 102));
 }
 
 // The layer follows the window's size and stays above the screens the navigator raises.

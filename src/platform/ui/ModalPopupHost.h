@@ -18,6 +18,7 @@ public:
     static void centreOver(QWidget* popup, QWidget* screen);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
