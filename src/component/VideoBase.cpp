@@ -40,6 +40,7 @@ void VideoBase::paintEvent(QPaintEvent*) {
     if (surface_->framesShown() != lastPaintedFrame_) {
         lastPaintedFrame_ = surface_->framesShown();
         ++painted_;
+        emit framePainted(surface_->frame());
     }
 }
 

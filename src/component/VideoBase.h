@@ -26,6 +26,10 @@ public:
 
     qint64 paintedFrames() const { return painted_; }
 
+signals:
+    // A picture reached the screen for the first time.
+    void framePainted(const QImage& frame);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
