@@ -2,16 +2,11 @@
 
 #include "app/constant/AppConst.h"
 #include "app/view/component/subview/MainVideo.h"
-#include "platform/media/StreamPlayer.h"
 #include "platform/rtmp/NetStream.h"
 
 using C = AppConst;
 
 MainVideoMediator::MainVideoMediator(MainVideo* widget) : VideoClipMediator(NAME, widget) {}
-
-MainVideoMediator::~MainVideoMediator() {
-    if (widget()) widget()->clearSurface();
-}
 
 QStringList MainVideoMediator::listNotificationInterests() const {
     return {C::MODEL_SUCCESS_PLAY, C::MODEL_GET_PARTNER_CAM_ON, C::MODEL_GET_PARTNER_CAM_OFF,
@@ -45,12 +40,8 @@ void MainVideoMediator::onCreateComplete() {
 void MainVideoMediator::showMainVideo(QObject* stream) {
     widget()->show();
     widget()->clearSurface();
-    player_.reset();
     fitSurfaceToWidget();
-    if (auto* netStream = qobject_cast<rtmp::NetStream*>(stream)) {
-        player_ = std::make_unique<media::StreamPlayer>(*netStream);
-        widget()->attachVideo(&player_->videoSink());
-    }
+    widget()->attachStream(qobject_cast<rtmp::NetStream*>(stream));
     if (!pending_.isEmpty()) {
         applyPartnerRotation(pending_);
         pending_.clear();

@@ -1,13 +1,8 @@
 #pragma once
 
 #include <QVariantMap>
-#include <memory>
 
 #include "app/view/mediator/VideoClipMediator.h"
-
-namespace media {
-class StreamPlayer;
-}
 
 class MainVideo;
 
@@ -19,7 +14,6 @@ public:
     static inline const QString NAME = QStringLiteral("MainVideoMediator");
 
     explicit MainVideoMediator(MainVideo* widget);
-    ~MainVideoMediator() override;
 
     QStringList listNotificationInterests() const override;
     void handleNotification(const mvc::Notification& notification) override;
@@ -37,5 +31,4 @@ private:
 
     bool isCreatComplete_ = false;
     QVariantMap pending_;
-    std::unique_ptr<media::StreamPlayer> player_;
 };

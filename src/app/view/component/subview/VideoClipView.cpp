@@ -1,29 +1,36 @@
 #include "app/view/component/subview/VideoClipView.h"
 
-#include <QPainter>
 #include <cmath>
 
+#include "app/view/AppLook.h"
 #include "app/view/AppStyle.h"
+#include "component/VideoBase.h"
+#include "component/VideoSurface.h"
 #include "mvc/Facade.h"
-#include "platform/media/Camera.h"
-#include "platform/media/VideoFrameSink.h"
 
-VideoClipView::VideoClipView(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+VideoClipView::VideoClipView(QWidget* parent)
+    : QWidget(parent),
+      clip_(new component::VideoBase(this)),
+      surface_(new component::VideoSurface(this)) {
+    AppLook::fill(this, AppStyle::VIDEO_GROUND);
+    clip_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-VideoClipView::~VideoClipView() { releaseCamera(); }
+VideoClipView::~VideoClipView() { surface_->clear(); }
 
 void VideoClipView::setMediatorFactory(mvc::Facade* core, MediatorFactory factory) {
     core_ = core;
     makeMediator_ = std::move(factory);
 }
 
+// Before the first turn the surface lies with its top-left corner at the widget's centre.
 void VideoClipView::initialize() {
     if (created_) return;
     if (core_ && makeMediator_) core_->registerMediator(makeMediator_(this));
-    clipPos_ = QPointF(width() / 2.0, height() / 2.0);
-    surface_ = QRectF();
+    clip_->setOrigin(QPointF(width() / 2.0, height() / 2.0));
+    surface_->setGeometry(QRectF());
+    surface_->show();
+    clip_->setSurface(surface_);
     created_ = true;
     emit createComplete();
 }
@@ -35,87 +42,36 @@ void VideoClipView::leave() {
     emit removeFromNavigator();
 }
 
-void VideoClipView::setClipPosition(const QPointF& position) {
-    clipPos_ = position;
-    update();
-}
+QPointF VideoClipView::clipPosition() const { return clip_->origin(); }
+
+void VideoClipView::setClipPosition(const QPointF& position) { clip_->setOrigin(position); }
+
+double VideoClipView::clipRotation() const { return clip_->rotation(); }
 
 double VideoClipView::clipRotationRead() const {
-    double r = std::fmod(rotation_, 360.0);
+    double r = std::fmod(clip_->rotation(), 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
     return r;
 }
 
-void VideoClipView::setClipRotation(double degrees) {
-    rotation_ = degrees;
-    update();
-}
+void VideoClipView::setClipRotation(double degrees) { clip_->setRotation(degrees); }
 
-void VideoClipView::setClipRotationX(double degrees) {
-    rotationX_ = degrees;
-    update();
-}
+double VideoClipView::clipRotationX() const { return clip_->rotationX(); }
 
-void VideoClipView::setSurfaceRect(const QRectF& rect) {
-    surface_ = rect;
-    update();
-}
+void VideoClipView::setClipRotationX(double degrees) { clip_->setRotationX(degrees); }
 
-void VideoClipView::attachCamera(media::Camera* camera) {
-    releaseCamera();
-    sink_ = nullptr;
-    camera_ = camera;
-    if (!camera_) return;
-    camera_->acquire();
-    connect(camera_, &media::Camera::frameReady, this, [this] { update(); });
-    update();
-}
+QRectF VideoClipView::surfaceRect() const { return surface_->geometry(); }
 
-void VideoClipView::attachVideo(media::VideoFrameSink* sink) {
-    releaseCamera();
-    sink_ = sink;
-    if (!sink_) return;
-    connect(sink_, &media::VideoFrameSink::frameReceived, this, [this] { update(); });
-    update();
-}
+void VideoClipView::setSurfaceRect(const QRectF& rect) { surface_->setGeometry(rect); }
 
-void VideoClipView::clearSurface() {
-    releaseCamera();
-    if (sink_) sink_->disconnect(this);
-    sink_ = nullptr;
-    last_ = QImage();
-    update();
-}
+void VideoClipView::attachCamera(media::Camera* camera) { surface_->showCamera(camera); }
 
-QImage VideoClipView::currentImage() const {
-    if (camera_) return camera_->currentImage();
-    if (sink_) return sink_->lastFrame();
-    return last_;
-}
+void VideoClipView::attachStream(rtmp::NetStream* stream) { surface_->showStream(stream); }
 
-void VideoClipView::releaseCamera() {
-    if (!camera_) return;
-    camera_->disconnect(this);
-    camera_->release();
-    camera_ = nullptr;
-}
+void VideoClipView::clearSurface() { surface_->clear(); }
 
-// The surface is drawn through the clip's transform: moved to the clip's origin, turned in
-// the plane, then flipped about the horizontal axis.
-void VideoClipView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(AppStyle::VIDEO_GROUND));
-    const QImage image = currentImage();
-    if (image.isNull() || surface_.isEmpty()) return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(clipPos_);
-    painter.rotate(rotation_);
-    if (std::fabs(rotationX_) == 180) painter.scale(1, -1);
-    QSizeF fitted = QSizeF(image.size());
-    fitted.scale(surface_.size(), Qt::KeepAspectRatio);
-    const QRectF target(surface_.center().x() - fitted.width() / 2,
-                        surface_.center().y() - fitted.height() / 2, fitted.width(),
-                        fitted.height());
-    painter.drawImage(target, image);
+void VideoClipView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    clip_->setGeometry(rect());
 }

@@ -1,24 +1,29 @@
 #pragma once
 
-#include <QImage>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
-#include "platform/media/Camera.h"
-#include "platform/media/VideoFrameSink.h"
-
-
+namespace component {
+class VideoBase;
+class VideoSurface;
+}  // namespace component
+namespace media {
+class Camera;
+}
 namespace mvc {
 class Facade;
 class Mediator;
 }  // namespace mvc
+namespace rtmp {
+class NetStream;
+}
 
-// A video widget of the chat screen: a clip whose origin sits at the widget's centre, which
-// can be turned in the plane about that origin and flipped about its own horizontal axis,
-// holding a video surface that shows a camera or a played stream.
+// A video widget of the chat screen: a clip (the component's turning base) whose origin sits
+// at the widget's centre, turned in the plane about that origin and flipped about its own
+// horizontal axis, holding a video surface that shows a camera or a played stream.
 class VideoClipView : public QWidget {
     Q_OBJECT
 public:
@@ -35,44 +40,35 @@ public:
     void leave();
 
     // The clip.
-    QPointF clipPosition() const { return clipPos_; }
+    QPointF clipPosition() const;
     void setClipPosition(const QPointF& position);
     // The turn as set, and as read back between -180 and 180.
-    double clipRotation() const { return rotation_; }
+    double clipRotation() const;
     double clipRotationRead() const;
     void setClipRotation(double degrees);
-    double clipRotationX() const { return rotationX_; }
+    double clipRotationX() const;
     void setClipRotationX(double degrees);
 
     // The surface, in the clip's coordinates.
-    QRectF surfaceRect() const { return surface_; }
+    QRectF surfaceRect() const;
     void setSurfaceRect(const QRectF& rect);
     void attachCamera(media::Camera* camera);
-    void attachVideo(media::VideoFrameSink* sink);
+    void attachStream(rtmp::NetStream* stream);
     void clearSurface();
-    media::Camera* camera() const { return camera_; }
-    media::VideoFrameSink* video() const { return sink_; }
-    QImage currentImage() const;
+    component::VideoSurface* surface() const { return surface_; }
 
 signals:
     void createComplete();
     void removeFromNavigator();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void releaseCamera();
-
     mvc::Facade* core_ = nullptr;
     MediatorFactory makeMediator_;
     bool created_ = false;
     bool left_ = false;
-    QPointF clipPos_;
-    double rotation_ = 0;
-    double rotationX_ = 0;
-    QRectF surface_;
-    QPointer<media::Camera> camera_;
-    QPointer<media::VideoFrameSink> sink_;
-    QImage last_;
+    component::VideoBase* clip_;
+    component::VideoSurface* surface_;
 };
