@@ -106,6 +106,8 @@ int VideoChatView::chatViewGap() const { return ui::Scale::px(AppStyle::CHAT_VIE
 void VideoChatView::initialize() {
     AppScreenView::initialize();
     layoutChildren();
+    // The area may have had its size before the mediator listened: that is its first sizing.
+    emit resizeVideoArea();
     mainVideo_->initialize();
     subVideo_->initialize();
 }
