@@ -8,6 +8,8 @@ struct Pub_Style {
     static constexpr int HANDLE_WIDTH = 320;
     static constexpr int HANDLE_FONT_SIZE = 26;
     static constexpr int WAIT_BAR_HEIGHT = 120;
+    static constexpr int MIC_METER_WIDTH = 440;
+    static constexpr int MIC_METER_HEIGHT = 48;
 
     static inline const QString PREPARE_HEADER_COLOR = QStringLiteral("#333333");
     static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");

@@ -56,4 +56,14 @@ struct RoomStyle {
     static constexpr int CAMERA_BALLOON_PEEP_HEIGHT = 130;
     static constexpr int CAMERA_BALLOON_TWO_SHOT_HEIGHT = 465;
     static constexpr int NEED_UPDATE_PANEL_BOTTOM = 100;
+
+    // camera list and its rows
+    static constexpr int CAMERA_ROW_HEIGHT = 71;
+    static constexpr int CAMERA_ROW_MARGIN = 16;
+    static constexpr int CAMERA_LIST_FONT_SIZE = 29;
+    static constexpr int CAMERA_LIST_WIDTH = 318;
+    static inline const QString CAMERA_LIST_BORDER = QStringLiteral("#000000");
+    static inline const QString CAMERA_ROW_FILL = QStringLiteral("#ffffff");
+    static inline const QString CAMERA_ROW_CARET_FILL = QStringLiteral("#b2f0ed");
+    static inline const QString CAMERA_ROW_TEXT = QStringLiteral("#000000");
 };
