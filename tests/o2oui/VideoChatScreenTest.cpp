@@ -298,3 +298,17 @@ TEST(MainVideoMediatorAlone, ARotationBeforeTheWidgetIsMadeWaitsForThePlayRecord
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainVideoMediatorAlone, APartnerThatHasNotTurnedYetIsShownWhole) {
+    MainVideo widget;
+    widget.resize(200, 100);
+    MainVideoMediator mediator(&widget);
+    widget.initialize();
+    EXPECT_EQ(widget.surfaceRect(), QRectF()) << "before any turn the surface waits at the centre";
+    mediator.handleNotification(mvc::Notification(C::MODEL_SUCCESS_PLAY, {{"nsPlay", QVariant()}}));
+    EXPECT_EQ(widget.surfaceRect(), QRectF(-100, -50, 200, 100));
+}
+
+}  // namespace

@@ -45,6 +45,10 @@ void MainVideoMediator::showMainVideo(QObject* stream) {
     if (!pending_.isEmpty()) {
         applyPartnerRotation(pending_);
         pending_.clear();
+    } else if (!hasTurned()) {
+        // A partner that has not announced its turn yet is shown unturned rather than with
+        // only the quarter of its picture that lies past the widget's centre.
+        changeMainVideoRotation(0);
     }
 }
 

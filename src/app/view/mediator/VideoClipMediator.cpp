@@ -28,6 +28,7 @@ void VideoClipMediator::flip(bool flipped) {
 
 void VideoClipMediator::changeRotation(int r) {
     widget_->setClipRotation(r);
+    turned_ = true;
     if (r == 90 || r == 270 || r == -90) {
         widget_->setSurfaceRect(QRectF(vidY_, vidX_, vidH_, vidW_));
     } else if (r == 0 || r == 180 || r == 360) {

@@ -26,6 +26,7 @@ protected:
     // sides so that the turned picture covers the widget.
     void changeRotation(int r);
     void fitSurfaceToWidget();
+    bool hasTurned() const { return turned_; }
 
 private:
     void onRemoved();
@@ -36,5 +37,6 @@ private:
     int vidW_ = 0;
     int vidH_ = 0;
     bool mirrorEffectProccessed_ = false;
+    bool turned_ = false;
     bool removed_ = false;
 };
