@@ -291,11 +291,9 @@ void RoomRtmpProxy::startPlay(const QString& key) {
     if (rtmp::NetStream* stream = playNs()) stream->play(key);
 }
 
+// The stream object stays, so the next play runs on it and whoever shows it keeps showing it.
 void RoomRtmpProxy::stopPlay() {
-    if (!playNs()) return;
-    // A closed stream cannot play again, so the field gets a fresh one for the next play.
-    dispose(record().*role_.playField);
-    playNs();
+    if (rtmp::NetStream* stream = playNs()) stream->close();
 }
 
 void RoomRtmpProxy::dispose(RoomRtmpVO::Stream& field) {

@@ -66,7 +66,7 @@ public:
     void attachCamera(rtmp::MediaSource* camera);
     void attachMic(rtmp::MediaSource* microphone);
     void startPlay(const QString& key);
-    // Ends what the played stream plays; its field keeps a stream ready for the next play.
+    // Ends what the played stream plays; the same stream object plays the next key.
     void stopPlay();
     void disposePublishNs();
     void disposePlayNs();
