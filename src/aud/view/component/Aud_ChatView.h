@@ -2,8 +2,8 @@
 
 #include "room/view/RoomScreenView.h"
 
-// The audience's room screen. Its four areas hold widgets that show and hide themselves on
-// the mode the sequencer broadcasts.
+// The audience's room screen. Its widgets show and hide themselves on the mode the sequencer
+// broadcasts.
 class Aud_ChatView : public room::RoomScreenView {
     Q_OBJECT
 public:
@@ -18,8 +18,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildColumns();
+
     QWidget* mainVideo_;
     QWidget* subVideo_;
     QWidget* twoShotHeader_;
     QWidget* iconGroup_;
+    QWidget* statusColumn_;
+    QWidget* sideColumn_;
+    QWidget* bottomColumn_;
 };

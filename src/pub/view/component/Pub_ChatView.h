@@ -7,7 +7,7 @@ class RoomArea;
 }
 
 // The publisher's room screen. The sequencer swaps the widgets of the header and name areas;
-// the other four areas hold widgets that show and hide themselves.
+// the other widgets show and hide themselves.
 class Pub_ChatView : public room::RoomScreenView {
     Q_OBJECT
 public:
@@ -24,10 +24,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildStatusColumn();
+    void buildBottomColumn();
+
     QWidget* mainVideo_;
     QWidget* subVideo_;
     room::RoomArea* header_;
     room::RoomArea* handle_;
     QWidget* waitGroup_;
     QWidget* iconGroup_;
+    QWidget* statusColumn_;
+    QWidget* sideColumn_;
+    QWidget* bottomColumn_;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace room {
+
+// The picture behind the chat history and behind each balloon. Its corners keep their size
+// whatever the widget's size; only the middle stretches.
+class BalloonBG : public QWidget {
+    Q_OBJECT
+public:
+    BalloonBG(const QString& picture, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString picture_;
+    QPixmap rendered_;
+};
+
+}  // namespace room
