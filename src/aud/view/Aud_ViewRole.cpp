@@ -2,10 +2,12 @@
 
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/constant/Aud_AppConst.h"
+#include "room/view/RoomAssets.h"
 
 using C = Aud_AppConst;
 
 const room::RoomViewRole& Aud_ViewRole::get() {
+    room::RoomAssets::load();
     static const room::RoomViewRole role{
         .core = [] { return static_cast<mvc::Facade*>(Aud_ApplicationFacade::getInstance()); },
         .imageDir = QStringLiteral(":/aud/imgs/"),

@@ -2,10 +2,12 @@
 
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/constant/Pub_AppConst.h"
+#include "room/view/RoomAssets.h"
 
 using C = Pub_AppConst;
 
 const room::RoomViewRole& Pub_ViewRole::get() {
+    room::RoomAssets::load();
     static const room::RoomViewRole role{
         .core = [] { return static_cast<mvc::Facade*>(Pub_ApplicationFacade::getInstance()); },
         .imageDir = QStringLiteral(":/pub/imgs/"),

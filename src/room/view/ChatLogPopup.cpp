@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 
+#include "platform/runtime/RuntimeServices.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/TimerFactory.h"
 #include "room/view/BalloonHtmlText.h"
 #include "room/view/ChatLine.h"
 #include "room/view/RoomStyle.h"
@@ -16,6 +18,8 @@ ChatLogPopup::ChatLogPopup(const QString& picture, QWidget* parent)
     balloon_->setObjectName(QStringLiteral("balloon"));
     startLife();
 }
+
+ChatLogPopup::~ChatLogPopup() = default;
 
 void ChatLogPopup::setData(const QVariantMap& line) {
     balloon_->setText(ChatLine::markup(line));
@@ -45,15 +49,14 @@ void ChatLogPopup::startLife() {
     if (deleteTimer_) {
         return;
     }
-    deleteTimer_ = new QTimer(this);
-    deleteTimer_->setSingleShot(true);
-    deleteTimer_->setInterval(RoomStyle::BALLOON_LIFE_MS);
-    connect(deleteTimer_, &QTimer::timeout, this, [this] {
+    deleteTimer_ = runtime::RuntimeServices::timers().createTimer();
+    deleteTimer_->setOnFired([this] {
         deleteTimer_->stop();
         hide();
+        emit expired();
         deleteLater();
     });
-    deleteTimer_->start();
+    deleteTimer_->start(RoomStyle::BALLOON_LIFE_MS);
 }
 
 }  // namespace room

@@ -2,8 +2,11 @@
 
 #include <QVariantMap>
 #include <QWidget>
+#include <memory>
 
-class QTimer;
+namespace runtime {
+class Timer;
+}
 
 namespace room {
 
@@ -14,17 +17,20 @@ class ChatLogPopup : public QWidget {
     Q_OBJECT
 public:
     ChatLogPopup(const QString& picture, QWidget* parent = nullptr);
+    ~ChatLogPopup() override;
 
     // The chat line; the balloon's markup is built at once.
     void setData(const QVariantMap& line);
     BalloonHtmlText* balloon() const { return balloon_; }
-    QTimer* deleteTimer() const { return deleteTimer_; }
+    runtime::Timer* deleteTimer() const { return deleteTimer_.get(); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 signals:
     void createComplete();
+    // The balloon's time is up; it is hidden and goes from the event loop.
+    void expired();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -33,7 +39,7 @@ private:
     void startLife();
 
     BalloonHtmlText* balloon_;
-    QTimer* deleteTimer_ = nullptr;
+    std::unique_ptr<runtime::Timer> deleteTimer_;
 };
 
 }  // namespace room

@@ -19,7 +19,7 @@ void ChatLogPopupArea::addItem(const QVariantMap& line) {
     auto* balloon = new ChatLogPopup(picture_, this);
     balloon->setData(line);
     balloons_.append(balloon);
-    connect(balloon, &QObject::destroyed, this, [this] { relayout(); });
+    connect(balloon, &ChatLogPopup::expired, this, &ChatLogPopupArea::relayout);
     balloon->show();
     relayout();
 }

@@ -27,9 +27,10 @@ ChatLogRecord::ChatLogRecord(const RoomViewRole& role, MediatorFactory makeMedia
     list_->setFrameShape(QFrame::NoFrame);
     list_->setWidgetResizable(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setAttribute(Qt::WA_TranslucentBackground);
-    list_->viewport()->setAutoFillBackground(false);
-    content_->setAutoFillBackground(false);
+    // The balloon picture behind the list shows through it and through every row.
+    list_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    list_->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
+    content_->setStyleSheet(QStringLiteral("background: transparent;"));
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(0);
     rowsLayout_->addStretch(1);
@@ -61,6 +62,7 @@ void ChatLogRecord::addRow(const QVariantMap& line) {
     auto* row = new ChatLogListItemRenderer(content_);
     row->setData(line);
     rowsLayout_->addWidget(row);
+    row->show();
 }
 
 QList<ChatLogListItemRenderer*> ChatLogRecord::rows() const {

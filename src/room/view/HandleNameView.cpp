@@ -28,7 +28,7 @@ HandleNameView::HandleNameView(const RoomViewRole& role, MediatorFactory makeMed
     dropShadow_->setColor(Qt::black);
     nickname_->setGraphicsEffect(dropShadow_);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(ui::Scale::px(RoomStyle::SCREEN_MARGIN), 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(nickname_);
     setFixedHeight(ui::Scale::px(RoomStyle::NAME_HEIGHT));
 }

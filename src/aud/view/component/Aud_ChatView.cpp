@@ -43,6 +43,7 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
 // over the bottom of the video the count-down, the chat and the icon bar.
 void Aud_ChatView::buildColumns() {
     QVBoxLayout* status = RoomScreenLayout::column(statusColumn_, false);
+    status->setContentsMargins(ui::Scale::px(RoomStyle::SCREEN_MARGIN), 0, 0, 0);
     status->addWidget(new Aud_HandleNameView());
     status->addWidget(new Aud_PointInfoView(), 0, Qt::AlignLeft);
     status->addStretch(1);

@@ -47,6 +47,7 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
 // Under the header: the online comment (while waiting), the own name and the points.
 void Pub_ChatView::buildStatusColumn() {
     QVBoxLayout* column = RoomScreenLayout::column(statusColumn_, false);
+    column->setContentsMargins(ui::Scale::px(RoomStyle::SCREEN_MARGIN), 0, 0, 0);
     column->addWidget(new Pub_OnlineCommentView());
     column->addWidget(handle_);
     auto* points = new Pub_PointInfoView();

@@ -1,10 +1,12 @@
 #include "room/view/mediator/CountDownViewMediator.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVariantAnimation>
 #include <cmath>
 
+#include "platform/runtime/RuntimeServices.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/TimerFactory.h"
 #include "room/constant/RoomAppConst.h"
 #include "room/model/vo/RecordFields.h"
 #include "room/view/CountDownView.h"
@@ -23,9 +25,7 @@ const QString kSeconds = QStringLiteral("秒");
 CountDownViewMediator::CountDownViewMediator(QString name, CountDownView* view)
     : RoomGroupMediator(std::move(name), view) {}
 
-CountDownViewMediator::~CountDownViewMediator() {
-    delete timer_;
-}
+CountDownViewMediator::~CountDownViewMediator() = default;
 
 QStringList CountDownViewMediator::listNotificationInterests() const {
     return {C::MODEL_GET_MARRIGE_INTERVIEW_EVENT_LEFT_TIME};
@@ -36,7 +36,7 @@ void CountDownViewMediator::handleNotification(const mvc::Notification& notifica
 }
 
 bool CountDownViewMediator::isCounting() const {
-    return timer_ && timer_->isActive();
+    return timer_ && timer_->isRunning();
 }
 
 CountDownView* CountDownViewMediator::bar() const {
@@ -55,10 +55,10 @@ void CountDownViewMediator::start(const QVariantMap& announcement) {
     if (CountDownView* view = bar()) {
         view->setIncludedInLayout(true);
     }
-    timer_ = new QTimer();
-    timer_->setInterval(RoomStyle::COUNT_DOWN_TICK_MS);
-    connect(timer_, &QTimer::timeout, this, &CountDownViewMediator::tick);
-    timer_->start();
+    timer_ = runtime::RuntimeServices::timers().createTimer();
+    timer_->setRepeating(true);
+    timer_->setOnFired([this] { tick(); });
+    timer_->start(RoomStyle::COUNT_DOWN_TICK_MS);
 }
 
 void CountDownViewMediator::tick() {

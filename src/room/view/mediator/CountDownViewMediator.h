@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QPointer>
+#include <memory>
 
 #include "room/view/mediator/RoomGroupMediator.h"
 
-class QTimer;
+namespace runtime {
+class Timer;
+}
 
 namespace room {
 
@@ -38,7 +40,8 @@ private:
     void showValue();
     CountDownView* bar() const;
 
-    QPointer<QTimer> timer_;
+    // Made by the first count-down and kept, stopped, after it has ended.
+    std::unique_ptr<runtime::Timer> timer_;
     double countDownValue_ = 0;
     int disconnectFlg_ = DISCONNECT_NO;
 };
