@@ -2,15 +2,14 @@
 
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/constant/Aud_AppConst.h"
-#include "room/view/RoomAssets.h"
+#include "room/view/RoomImages.h"
 
 using C = Aud_AppConst;
 
 const room::RoomViewRole& Aud_ViewRole::get() {
-    room::RoomAssets::load();
     static const room::RoomViewRole role{
         .core = [] { return static_cast<mvc::Facade*>(Aud_ApplicationFacade::getInstance()); },
-        .imageDir = QStringLiteral(":/aud/imgs/"),
+        .image = RoomImages::aud,
         .systemComments = {C::MODEL_GET_SYSTEM_COMMENT},
         .missingSenderNickname = C::NICKNAME_OTHER_AUDIENCE,
         .chatDisplayModes = {C::MODEL_GET_MY_MOVE_TWO_SHOT, C::MODEL_GET_MOVE_PEEP},

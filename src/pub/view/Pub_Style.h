@@ -6,11 +6,11 @@
 // room screen.
 struct Pub_Style {
     static constexpr int HANDLE_HEIGHT = 56;
-    static constexpr int HANDLE_WIDTH = 420;
     static constexpr int HANDLE_FONT_SIZE = 32;
     static constexpr int WAIT_BAR_HEIGHT = 120;
     static constexpr int ONLINE_COMMENT_HEIGHT = 45;
-    static constexpr int STATUS_ROW_HEIGHT = 96;
+    static constexpr int MIC_METER_WIDTH = 440;
+    static constexpr int MIC_METER_HEIGHT = 48;
 
     static inline const QString PREPARE_HEADER_COLOR = QStringLiteral("#333333");
     static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");
@@ -21,4 +21,13 @@ struct Pub_Style {
     static inline const QString POINT_CAPTION = QStringLiteral("獲得ポイント");
     static inline const QString PREVIEW_CAPTION = QStringLiteral("プレビュー中 ");
     static inline const QString PREVIEW_UNIT = QStringLiteral(" 人");
+
+    // The start-wait confirmation's card: its texts are dark on a light card.
+    static inline const QString START_WAIT_CARD = QStringLiteral("#FFFFFF");
+    static inline const QString START_WAIT_TEXT = QStringLiteral("#000000");
+    static inline const QString START_WAIT_HEADLINE_COLOR = QStringLiteral("#F9005D");
+    static constexpr int START_WAIT_TEXT_SIZE = 36;
+    // The prepare-mode explanation's text runs.
+    static constexpr int EXPLANE_TEXT_SIZE = 29;
+    static inline const QString EXPLANE_HIGHLIGHT_COLOR = QStringLiteral("#F9005D");
 };

@@ -1,7 +1,6 @@
 #include "room/view/BalloonBG.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 #include <qdrawutil.h>
 
 #include "platform/ui/Scale.h"
@@ -13,7 +12,7 @@ namespace {
 constexpr int kCorner = 32;
 }  // namespace
 
-BalloonBG::BalloonBG(const QString& picture, QWidget* parent)
+BalloonBG::BalloonBG(const ui::ImageSource& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {
     setObjectName(QStringLiteral("BalloonBG"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -22,12 +21,7 @@ BalloonBG::BalloonBG(const QString& picture, QWidget* parent)
 void BalloonBG::paintEvent(QPaintEvent*) {
     const int corner = std::max(1, ui::Scale::px(kCorner));
     if (rendered_.isNull()) {
-        QSvgRenderer renderer(picture_);
-        QImage image(QSize(corner * 3, corner * 3), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        rendered_ = QPixmap::fromImage(image);
+        rendered_ = picture_.pixmap(QSize(corner * 3, corner * 3));
     }
     QPainter painter(this);
     const QMargins margins(corner, corner, corner, corner);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ImageSource.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -11,13 +13,13 @@ namespace room {
 class BalloonBG : public QWidget {
     Q_OBJECT
 public:
-    BalloonBG(const QString& picture, QWidget* parent = nullptr);
+    BalloonBG(const ui::ImageSource& picture, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString picture_;
+    ui::ImageSource picture_;
     QPixmap rendered_;
 };
 

@@ -14,14 +14,14 @@ int padding() {
 }
 }  // namespace
 
-BalloonHtmlText::BalloonHtmlText(const QString& picture, QWidget* parent)
+BalloonHtmlText::BalloonHtmlText(const ui::ImageSource& picture, QWidget* parent)
     : QWidget(parent), background_(new BalloonBG(picture, this)), msg_(new QLabel(this)) {
     msg_->setObjectName(QStringLiteral("msg"));
     msg_->setTextFormat(Qt::RichText);
     msg_->setWordWrap(true);
     msg_->setTextInteractionFlags(Qt::NoTextInteraction);
     QFont font = msg_->font();
-    font.setPixelSize(ui::Scale::px(RoomStyle::CHAT_FONT_SIZE));
+    font.setPixelSize(ui::Scale::px(RoomStyle::TEXT_BODY));
     msg_->setFont(font);
 }
 

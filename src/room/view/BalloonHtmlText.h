@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ImageSource.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +14,7 @@ class BalloonBG;
 class BalloonHtmlText : public QWidget {
     Q_OBJECT
 public:
-    BalloonHtmlText(const QString& picture, QWidget* parent = nullptr);
+    BalloonHtmlText(const ui::ImageSource& picture, QWidget* parent = nullptr);
 
     // Markup to show; each "\r" in it breaks the line.
     void setText(const QString& markup);

@@ -20,7 +20,7 @@ ChatLogListItemRenderer::ChatLogListItemRenderer(QWidget* parent)
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setTextInteractionFlags(Qt::NoTextInteraction);
     QFont font = text_->font();
-    font.setPixelSize(Scale::px(RoomStyle::CHAT_FONT_SIZE));
+    font.setPixelSize(Scale::px(RoomStyle::TEXT_BODY));
     text_->setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(

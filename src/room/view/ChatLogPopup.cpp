@@ -12,7 +12,7 @@
 
 namespace room {
 
-ChatLogPopup::ChatLogPopup(const QString& picture, QWidget* parent)
+ChatLogPopup::ChatLogPopup(const ui::ImageSource& picture, QWidget* parent)
     : QWidget(parent), balloon_(new BalloonHtmlText(picture, this)) {
     setObjectName(QStringLiteral("ChatLogPopup"));
     balloon_->setObjectName(QStringLiteral("balloon"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ImageSource.h"
+
 #include <QVariantMap>
 #include <QWidget>
 #include <memory>
@@ -16,7 +18,7 @@ class BalloonHtmlText;
 class ChatLogPopup : public QWidget {
     Q_OBJECT
 public:
-    ChatLogPopup(const QString& picture, QWidget* parent = nullptr);
+    ChatLogPopup(const ui::ImageSource& picture, QWidget* parent = nullptr);
     ~ChatLogPopup() override;
 
     // The chat line; the balloon's markup is built at once.

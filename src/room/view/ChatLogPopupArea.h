@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ImageSource.h"
+
 #include <QList>
 #include <QPointer>
 #include <QVariantMap>
@@ -28,7 +30,7 @@ protected:
 private:
     void relayout();
 
-    QString picture_;
+    ui::ImageSource picture_;
     QList<QPointer<ChatLogPopup>> balloons_;
 };
 

@@ -21,7 +21,7 @@ CountDownView::CountDownView(const RoomViewRole& role, MediatorFactory makeMedia
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignCenter);
     QFont font = label_->font();
-    font.setPixelSize(ui::Scale::px(RoomStyle::NUMBER_FONT_SIZE));
+    font.setPixelSize(ui::Scale::px(RoomStyle::TEXT_NUMBER));
     font.setBold(true);
     label_->setFont(font);
     label_->setStyleSheet(QStringLiteral("color: %1").arg(RoomStyle::TEXT));

@@ -1,18 +1,17 @@
 #include "room/view/PointBG.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace room {
 
-PointBG::PointBG(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+PointBG::PointBG(const ui::ImageSource& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
     setObjectName(QStringLiteral("PointBG"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void PointBG::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QSvgRenderer(picture_).render(&painter, rect());
+    painter.drawPixmap(rect(), picture_.pixmap(size()));
 }
 
 }  // namespace room

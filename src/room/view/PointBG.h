@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ImageSource.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -9,13 +11,13 @@ namespace room {
 class PointBG : public QWidget {
     Q_OBJECT
 public:
-    PointBG(const QString& picture, QWidget* parent = nullptr);
+    PointBG(const ui::ImageSource& picture, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString picture_;
+    ui::ImageSource picture_;
 };
 
 }  // namespace room

@@ -22,10 +22,10 @@ PointInfoView::PointInfoView(const RoomViewRole& role, MediatorFactory makeMedia
     auto* grid = new QGridLayout(inner);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(background_, 0, 0, 2, 1);
-    grid->addWidget(RoomWidgets::textLabel(caption, RoomStyle::CAPTION_FONT_SIZE, false, RoomStyle::TEXT_DIM,
+    grid->addWidget(RoomWidgets::textLabel(caption, RoomStyle::TEXT_CAPTION, false, RoomStyle::TEXT_DIM,
                               inner),
                     0, 0, Qt::AlignHCenter | Qt::AlignBottom);
-    point_ = RoomWidgets::textLabel(QStringLiteral("0"), RoomStyle::NUMBER_FONT_SIZE, true, RoomStyle::TEXT,
+    point_ = RoomWidgets::textLabel(QStringLiteral("0"), RoomStyle::TEXT_NUMBER, true, RoomStyle::TEXT,
                        inner);
     point_->setObjectName(QStringLiteral("point"));
     grid->addWidget(point_, 1, 0, Qt::AlignHCenter | Qt::AlignTop);

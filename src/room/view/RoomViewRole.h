@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ui/ImageSource.h"
+
 namespace mvc {
 class Facade;
 }
@@ -13,8 +15,8 @@ namespace room {
 // one of these once.
 struct RoomViewRole {
     mvc::Facade* (*core)() = nullptr;
-    // Where the role's pictures live, ending in '/'.
-    QString imageDir;
+    // The role's embedded picture of a name.
+    ui::ImageSource (*image)(const QString& name) = nullptr;
     // The notifications that bring system lines.
     QStringList systemComments;
     // The name shown for a public comment whose sender the member list lacks; empty when such
@@ -22,8 +24,6 @@ struct RoomViewRole {
     QString missingSenderNickname;
     // The moves that show the balloons and make the text-chat toggle usable.
     QStringList chatDisplayModes;
-
-    QString image(const QString& name) const { return imageDir + name + QStringLiteral(".svg"); }
 };
 
 }  // namespace room

@@ -18,6 +18,8 @@ public:
     static QLabel* textLabel(const QString& text, int size, bool bold, const QString& colour,
                              QWidget* parent);
     static QWidget* placeholder(const QString& name, QWidget* parent, const QString& colour = {});
+    // Text size in layout units, colour and weight of a label or text area.
+    static void styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold = false);
 };
 
 }  // namespace room

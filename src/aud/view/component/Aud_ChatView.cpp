@@ -10,6 +10,8 @@
 #include "aud/view/component/Aud_CountDownView.h"
 #include "aud/view/component/Aud_HandleNameView.h"
 #include "aud/view/component/Aud_PointInfoView.h"
+#include "aud/view/component/subview/Aud_MainVideoView.h"
+#include "aud/view/component/subview/Aud_SubVideoView.h"
 #include "aud/view/mediator/Aud_ChatViewMediator.h"
 #include "platform/ui/Scale.h"
 #include "room/view/RoomChatDisplays.h"
@@ -26,8 +28,8 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
               return std::make_shared<Aud_ChatViewMediator>(static_cast<Aud_ChatView*>(view));
           },
           parent),
-      mainVideo_(room::RoomWidgets::placeholder(QStringLiteral("main_video"), this)),
-      subVideo_(room::RoomWidgets::placeholder(QStringLiteral("sub_video"), this)),
+      mainVideo_(new Aud_MainVideoView(this)),
+      subVideo_(new Aud_SubVideoView(this)),
       twoShotHeader_(room::RoomWidgets::placeholder(QStringLiteral("two_shot_header"), this,
                                                     Aud_Style::HEADER_COLOR)),
       iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), nullptr,
@@ -36,6 +38,8 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
       sideColumn_(new QWidget(this)),
       bottomColumn_(new QWidget(this)) {
     room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
+    hold(mainVideo_, QStringLiteral("main_video"));
+    hold(subVideo_, QStringLiteral("sub_video"));
     buildColumns();
 }
 

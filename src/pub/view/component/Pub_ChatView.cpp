@@ -11,6 +11,8 @@
 #include "pub/view/component/Pub_CountDownView.h"
 #include "pub/view/component/Pub_OnlineCommentView.h"
 #include "pub/view/component/Pub_PointInfoView.h"
+#include "pub/view/component/subview/Pub_MainVideoView.h"
+#include "pub/view/component/subview/Pub_SubVideoView.h"
 #include "pub/view/mediator/Pub_ChatViewMediator.h"
 #include "room/view/RoomArea.h"
 #include "room/view/RoomChatDisplays.h"
@@ -27,8 +29,8 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
               return std::make_shared<Pub_ChatViewMediator>(static_cast<Pub_ChatView*>(view));
           },
           parent),
-      mainVideo_(room::RoomWidgets::placeholder(QStringLiteral("main_video"), this)),
-      subVideo_(room::RoomWidgets::placeholder(QStringLiteral("sub_video"), this)),
+      mainVideo_(new Pub_MainVideoView(this)),
+      subVideo_(new Pub_SubVideoView(this)),
       header_(new room::RoomArea(this)),
       handle_(new room::RoomArea()),
       waitGroup_(room::RoomWidgets::placeholder(QStringLiteral("wait_group"), nullptr)),
@@ -39,6 +41,8 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
     header_->setObjectName(QStringLiteral("header"));
     handle_->setObjectName(QStringLiteral("handle"));
     room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
+    hold(mainVideo_, QStringLiteral("main_video"));
+    hold(subVideo_, QStringLiteral("sub_video"));
     buildStatusColumn();
     buildBottomColumn();
     RoomScreenLayout::column(sideColumn_, false)->addStretch(1);

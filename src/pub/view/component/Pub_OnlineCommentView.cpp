@@ -21,7 +21,7 @@ Pub_OnlineCommentView::Pub_OnlineCommentView(QWidget* parent)
                   static_cast<Pub_OnlineCommentView*>(group));
           },
           parent),
-      comment_(RoomWidgets::textLabel(QString(), RoomStyle::CAPTION_FONT_SIZE, true,
+      comment_(RoomWidgets::textLabel(QString(), RoomStyle::TEXT_CAPTION, true,
                                       Pub_Style::ONLINE_COMMENT_COLOR, this)) {
     setObjectName(QStringLiteral("Pub_OnlineCommentView"));
     comment_->setObjectName(QStringLiteral("comment"));

@@ -19,7 +19,7 @@ Pub_PreviewCountView::Pub_PreviewCountView(QWidget* parent)
                   static_cast<Pub_PreviewCountView*>(group));
           },
           parent),
-      count_(RoomWidgets::textLabel(QStringLiteral("0"), RoomStyle::NAME_FONT_SIZE, true,
+      count_(RoomWidgets::textLabel(QStringLiteral("0"), RoomStyle::TEXT_TITLE, true,
                                     RoomStyle::TEXT, this)) {
     setObjectName(QStringLiteral("Pub_PreviewCountView"));
     count_->setObjectName(QStringLiteral("count"));
@@ -27,9 +27,9 @@ Pub_PreviewCountView::Pub_PreviewCountView(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(RoomWidgets::textLabel(Pub_Style::PREVIEW_CAPTION,
-                                             RoomStyle::CAPTION_FONT_SIZE, false,
+                                             RoomStyle::TEXT_CAPTION, false,
                                              RoomStyle::TEXT_DIM, this));
     layout->addWidget(count_);
-    layout->addWidget(RoomWidgets::textLabel(Pub_Style::PREVIEW_UNIT, RoomStyle::CAPTION_FONT_SIZE,
+    layout->addWidget(RoomWidgets::textLabel(Pub_Style::PREVIEW_UNIT, RoomStyle::TEXT_CAPTION,
                                              false, RoomStyle::TEXT_DIM, this));
 }
