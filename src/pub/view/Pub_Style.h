@@ -11,6 +11,10 @@ struct Pub_Style {
     static constexpr int MIC_METER_WIDTH = 440;
     static constexpr int MIC_METER_HEIGHT = 48;
 
+    // the no-video overlay: a plain fill with the picture in its middle
+    static constexpr int NO_VIDEO_PICTURE_SIZE = 320;
+    static inline const QString NO_VIDEO_FILL = QStringLiteral("#0E0F13");
+
     static inline const QString PREPARE_HEADER_COLOR = QStringLiteral("#333333");
     static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");
     static inline const QString TWO_SHOT_HEADER_COLOR = QStringLiteral("#3300cc");

@@ -5,6 +5,7 @@
 
 static void initDevicePictures() {
     Q_INIT_RESOURCE(pub_devices);
+    Q_INIT_RESOURCE(pub_video);
 }
 
 namespace room {

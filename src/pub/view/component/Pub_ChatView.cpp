@@ -4,6 +4,7 @@
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/view/Pub_Style.h"
 #include "pub/view/component/subview/Pub_MainVideoView.h"
+#include "pub/view/component/subview/Pub_NoVideoView.h"
 #include "pub/view/component/subview/Pub_SubVideoView.h"
 #include "pub/view/mediator/Pub_ChatViewMediator.h"
 #include "room/view/RoomArea.h"
@@ -19,6 +20,7 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
           parent),
       mainVideo_(new Pub_MainVideoView(this)),
       subVideo_(new Pub_SubVideoView(this)),
+      noVideo_(new Pub_NoVideoView(this)),
       header_(new room::RoomArea(this)),
       handle_(new room::RoomArea(this)),
       waitGroup_(room::RoomWidgets::placeholder(QStringLiteral("wait_group"), this)),
@@ -28,6 +30,9 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
     room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
     hold(mainVideo_, QStringLiteral("main_video"));
     hold(subVideo_, QStringLiteral("sub_video"));
+    // Over the main video, under everything else.
+    noVideo_->stackUnder(subVideo_);
+    hold(noVideo_);
     // The swapped widgets' mediators go with the screen, before a new run's screen comes in.
     connect(this, &View::removeFromNavigator, this, &Pub_ChatView::emptyAreas);
 }
@@ -49,6 +54,7 @@ void Pub_ChatView::resizeEvent(QResizeEvent* event) {
     const int margin = Scale::px(RoomStyle::SUB_VIDEO_MARGIN);
     const QSize sub = Scale::size(RoomStyle::SUB_VIDEO_WIDTH, RoomStyle::SUB_VIDEO_HEIGHT);
     mainVideo_->setGeometry(0, 0, w, h);
+    noVideo_->setGeometry(mainVideo_->geometry());
     header_->setGeometry(0, 0, w, headerH);
     handle_->setGeometry(0, headerH, std::min(w, Scale::px(Pub_Style::HANDLE_WIDTH)),
                          Scale::px(Pub_Style::HANDLE_HEIGHT));

@@ -4,6 +4,7 @@
 
 class Pub_MainVideoView;
 class Pub_SubVideoView;
+class Pub_NoVideoView;
 
 namespace room {
 class RoomArea;
@@ -21,6 +22,7 @@ public:
     QWidget* iconGroup() const { return iconGroup_; }
     Pub_MainVideoView* mainVideo() const { return mainVideo_; }
     Pub_SubVideoView* subVideo() const { return subVideo_; }
+    Pub_NoVideoView* noVideo() const { return noVideo_; }
     QWidget* waitGroup() const { return waitGroup_; }
 
 protected:
@@ -31,6 +33,7 @@ private:
 
     Pub_MainVideoView* mainVideo_;
     Pub_SubVideoView* subVideo_;
+    Pub_NoVideoView* noVideo_;
     room::RoomArea* header_;
     room::RoomArea* handle_;
     QWidget* waitGroup_;
