@@ -5,7 +5,6 @@
 
 static void initDevicePictures() {
     Q_INIT_RESOURCE(pub_devices);
-    Q_INIT_RESOURCE(pub_video);
 }
 
 namespace room {

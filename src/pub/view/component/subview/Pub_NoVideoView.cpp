@@ -6,7 +6,7 @@
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/view/Pub_Style.h"
 #include "pub/view/mediator/Pub_NoVideoViewMediator.h"
-#include "room/view/RoomPictures.h"
+#include "room/view/RoomImages.h"
 
 Pub_NoVideoView::Pub_NoVideoView(QWidget* parent)
     : RoomGroup(
@@ -25,5 +25,5 @@ void Pub_NoVideoView::paintEvent(QPaintEvent*) {
     const int side = std::min({ui::Scale::px(Pub_Style::NO_VIDEO_PICTURE_SIZE), width(), height()});
     QRect picture(0, 0, side, side);
     picture.moveCenter(rect().center());
-    room::RoomPictures::paint(painter, picture, room::RoomPictures::pub(u"no_video_bg"));
+    painter.drawPixmap(picture, RoomImages::pub(QStringLiteral("no_video_bg")).pixmap(picture.size()));
 }
