@@ -30,7 +30,7 @@ protected:
     }
     void saveScreen(const QString& name) {
         QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
-        navigator.grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/%1.png").arg(name));
+        screen()->grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/%1.png").arg(name));
     }
 };
 
