@@ -39,13 +39,12 @@ void Pub_MosaicButtonMediator::handleNotification(const mvc::Notification& n) {
     } else if (name == C::VIEW_SUCCESS_HIDE_MOSAIC_SLIDER || name == C::MODEL_GET_END_CHAT) {
         removeSlider();
     } else if (Pub_MosaicButton* b = button()) {
-        b->show();
-        b->raise();
+        b->setIncludedInLayout(true);
     }
 }
 
 // The room screen went first (a failure, a relaunch): the slider must not stay behind.
-void Pub_MosaicButtonMediator::onRemove() { removeSlider(); }
+void Pub_MosaicButtonMediator::groupRemoved() { removeSlider(); }
 
 void Pub_MosaicButtonMediator::showDefault(const mvc::Notification& n) {
     bool stored = false;

@@ -27,7 +27,6 @@ public:
 
     QStringList listNotificationInterests() const override;
     void handleNotification(const mvc::Notification& notification) override;
-    void onRemove() override;
 
     int mosaicState() const { return mosaicState_; }
     int sliderValue() const { return sliderValue_; }
@@ -37,6 +36,9 @@ public:
     // Where the slider goes, in application units: the button's bottom-left corner in stage
     // pixels, kept inside the stage, times the application DPI over the runtime DPI.
     static QPointF sliderPlace(QPoint cornerPx, QSize stagePx, int runtimeDpi);
+
+protected:
+    void groupRemoved() override;
 
 private:
     Pub_MosaicButton* button() const;

@@ -70,7 +70,7 @@ void Pub_MosaicLevelSliderMediator::finish() {
     sendNotification(C::VIEW_SUCCESS_HIDE_MOSAIC_SLIDER);
 }
 
-void Pub_MosaicLevelSliderMediator::onRemove() {
+void Pub_MosaicLevelSliderMediator::groupRemoved() {
     removeSliderTimer_.reset();
     if (QObject* s = group()) s->disconnect(this);
 }

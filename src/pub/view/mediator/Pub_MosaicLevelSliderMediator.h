@@ -24,9 +24,9 @@ public:
 
     QStringList listNotificationInterests() const override;
     void handleNotification(const mvc::Notification& notification) override;
-    void onRemove() override;
 
 protected:
+    void groupRemoved() override;
     void groupCreated() override;
 
 private:

@@ -27,7 +27,7 @@ Pub_MosaicButton::Pub_MosaicButton(QWidget* parent)
     }
     noMosaic_->setSource(RoomImages::pub(QStringLiteral("no_mosaic")));
     useMosaic_->setSource(RoomImages::pub(QStringLiteral("use_mosaic")));
-    resize(ui::Scale::size(side, side));
+    setFixedSize(ui::Scale::size(side, side));
     updateButtonImg(false);
     hide();
 }
