@@ -15,4 +15,13 @@ struct Pub_Style {
     static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");
     static inline const QString TWO_SHOT_HEADER_COLOR = QStringLiteral("#3300cc");
     static inline const QString HANDLE_BACKGROUND = QStringLiteral("#80000000");
+
+    // The start-wait confirmation's card: its texts are dark on a light card.
+    static inline const QString START_WAIT_CARD = QStringLiteral("#FFFFFF");
+    static inline const QString START_WAIT_TEXT = QStringLiteral("#000000");
+    static inline const QString START_WAIT_HEADLINE_COLOR = QStringLiteral("#F9005D");
+    static constexpr int START_WAIT_TEXT_SIZE = 36;
+    // The prepare-mode explanation's text runs.
+    static constexpr int EXPLANE_TEXT_SIZE = 29;
+    static inline const QString EXPLANE_HIGHLIGHT_COLOR = QStringLiteral("#F9005D");
 };
