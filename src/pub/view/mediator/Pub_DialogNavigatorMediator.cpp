@@ -94,7 +94,7 @@ QList<PopupRoute> publisherRoutes() {
         // A step of the session that failed and can be tried again: the notice with the
         // report's title and message.
         {.kind = QStringLiteral("Pub_NotifyDialog"),
-         .opens = C::CONTROLLER_SHOW_STEP_FAILED,
+         .opens = C::VIEW_SHOW_STEP_FAILED,
          .make = room::popupFactory<Pub_NotifyDialog>(),
          .modal = true, .placement = Place::Centred, .viewWidth = true,
          .height = RoomStyle::NOTIFY_HEIGHT,
