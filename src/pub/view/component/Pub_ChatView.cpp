@@ -24,13 +24,6 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
     header_->setObjectName(QStringLiteral("header"));
     handle_->setObjectName(QStringLiteral("handle"));
     room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
-    // The swapped widgets' mediators go with the screen, before a new run's screen comes in.
-    connect(this, &View::removeFromNavigator, this, &Pub_ChatView::emptyAreas);
-}
-
-void Pub_ChatView::emptyAreas() {
-    header_->empty();
-    handle_->empty();
 }
 
 // The main video fills the screen; the bars lie over it at the top and bottom.

@@ -24,8 +24,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void emptyAreas();
-
     QWidget* mainVideo_;
     QWidget* subVideo_;
     room::RoomArea* header_;
