@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,6 +12,7 @@ namespace {
 
 const char* const kOwner = "ui_popup_owner";
 const char* const kModal = "ui_popup_modal_layer";
+const char* const kWatched = "ui_popup_host_watched";
 
 QWidget* hostOf(QWidget* owner) { return owner ? owner->window() : nullptr; }
 
@@ -20,14 +22,19 @@ public:
     explicit HostWatcher(QWidget* host) : QObject(host) { host->installEventFilter(this); }
 
     static void watch(QWidget* host) {
-        if (!host->findChild<HostWatcher*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!host->property(kWatched).toBool()) {
+            host->setProperty(kWatched, true);
             new HostWatcher(host);
         }
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // After the host and its views have taken the new size, so popups that follow the
+        // screen have placed themselves first.
         if (event->type() == QEvent::Resize) {
-            refit(static_cast<QWidget*>(watched));
+            QTimer::singleShot(0, this, [host = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
+                if (host) refit(host);
+            });
         }
         return false;
     }

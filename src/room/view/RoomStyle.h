@@ -34,7 +34,7 @@ struct RoomStyle {
     // dialog sets its own.
     static constexpr int DIALOG_RADIUS = 24;
     static constexpr int DIALOG_PANEL_RADIUS = 16;
-    static constexpr int DIALOG_TITLE_HEIGHT = 88;
+    static constexpr int DIALOG_TITLE_HEIGHT = 104;
     static constexpr int DIALOG_MARGIN = 24;
     static constexpr int DIALOG_GAP = 16;
     static constexpr int DIALOG_LINE_WIDTH = 2;

@@ -2,6 +2,9 @@
 
 #include "room/view/RoomScreenView.h"
 
+class Pub_MainVideoView;
+class Pub_SubVideoView;
+
 namespace room {
 class RoomArea;
 }
@@ -16,16 +19,18 @@ public:
     room::RoomArea* header() const { return header_; }
     room::RoomArea* handle() const { return handle_; }
     QWidget* iconGroup() const { return iconGroup_; }
-    QWidget* mainVideo() const { return mainVideo_; }
-    QWidget* subVideo() const { return subVideo_; }
+    Pub_MainVideoView* mainVideo() const { return mainVideo_; }
+    Pub_SubVideoView* subVideo() const { return subVideo_; }
     QWidget* waitGroup() const { return waitGroup_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* mainVideo_;
-    QWidget* subVideo_;
+    void emptyAreas();
+
+    Pub_MainVideoView* mainVideo_;
+    Pub_SubVideoView* subVideo_;
     room::RoomArea* header_;
     room::RoomArea* handle_;
     QWidget* waitGroup_;
