@@ -10,6 +10,11 @@ struct Pub_Style {
     static constexpr int WAIT_BAR_HEIGHT = 120;
     static constexpr int MIC_METER_WIDTH = 440;
     static constexpr int MIC_METER_HEIGHT = 48;
+    // the sound check: its top below the active view's, and its meter and button on its picture
+    static constexpr int SOUND_CHECK_TOP = 84;
+    static constexpr int SOUND_CHECK_METER_X = 112;
+    static constexpr int SOUND_CHECK_METER_Y = 36;
+    static constexpr int SOUND_CHECK_BUTTON_Y = 152;
 
     static inline const QString PREPARE_HEADER_COLOR = QStringLiteral("#333333");
     static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");

@@ -66,4 +66,12 @@ struct RoomStyle {
     static inline const QString CAMERA_ROW_FILL = QStringLiteral("#ffffff");
     static inline const QString CAMERA_ROW_CARET_FILL = QStringLiteral("#b2f0ed");
     static inline const QString CAMERA_ROW_TEXT = QStringLiteral("#000000");
+    // camera balloons: the performer's first height and the room below its rows (margin and
+    // pointer), the inner margin and gaps of both
+    static constexpr int PUB_CAMERA_BALLOON_HEIGHT = 354;
+    static constexpr int PUB_CAMERA_BALLOON_BELOW = 62;
+    static constexpr int CAMERA_BALLOON_MARGIN = 24;
+    static constexpr int CAMERA_BALLOON_GAP = 8;
+    static constexpr int CAMERA_BALLOON_TITLE_SIZE = 28;
+    static constexpr int CAMERA_BALLOON_POINTER = 24;
 };

@@ -6,6 +6,8 @@
 
 namespace room {
 
+class RoomPopup;
+
 // Gives a room widget its life with a mediator of its own: the mediator is made and
 // registered with core when the widget's container initializes it.
 class WidgetMediators {
@@ -16,6 +18,10 @@ public:
             return std::make_shared<Mediator>(static_cast<Widget*>(w));
         });
     }
+
+    // The widgets a popup holds register their mediators now and announce their removal when
+    // the popup leaves the stage.
+    static void liveWith(RoomPopup* popup);
 };
 
 }  // namespace room
