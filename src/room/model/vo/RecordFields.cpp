@@ -84,8 +84,12 @@ QString decimalText(double d) {
     if (std::isinf(d)) {
         return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     }
+    if (d == 0) {
+        return QStringLiteral("0");
+    }
+    // Whole numbers past the range of a 64-bit integer are still written digit by digit.
     if (d == std::trunc(d) && std::fabs(d) < 1e21) {
-        return QString::number(static_cast<qlonglong>(d));
+        return QString::number(d, 'f', 0);
     }
     return QString::number(d, 'g', 15);
 }
@@ -160,7 +164,9 @@ bool RecordFields::store(Ref record, const QString& field, const QVariant& value
             converted = toInteger(value);
             break;
         case QMetaType::Double:
-            converted = toReal(value);
+            // A null from the server is a value and stores 0; only an absent one leaves the
+            // field unset.
+            converted = value.typeId() == QMetaType::Nullptr ? 0.0 : toReal(value);
             break;
         case QMetaType::QString:
             converted = toText(value);
