@@ -14,7 +14,10 @@
 #include "platform/ui/ViewNavigator.h"
 
 void ClickSessionTest::SetUp() {
-    ASSERT_TRUE(server_->reset());
+    // A peer process of the two-process test shares its parent's stand-in and leaves it be.
+    if (server_) {
+        ASSERT_TRUE(server_->reset());
+    }
     ui::Scale::setRuntimeDpi(240);
     window = std::make_unique<QWidget>();
     window->resize(ui::Scale::size(720, 1280));
