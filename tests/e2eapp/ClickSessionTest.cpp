@@ -30,6 +30,7 @@ void ClickSessionTest::SetUp() {
 }
 
 void ClickSessionTest::TearDown() {
+    if (!navigator) return;  // skipped before it was set up
     core->closeProcess();
     navigator->popAll();
     QTest::qWait(20);
