@@ -28,9 +28,10 @@ public:
     int renewals = 0;
 };
 
-// The table with every row served by a stand-in, so the rules are tested apart from what each
-// popup does.
+// The table with every row that has no popup class yet served by stand-ins.
 inline QList<room::PopupRoute> withStandIns(QList<room::PopupRoute> routes) {
-    for (room::PopupRoute& route : routes) route.make = room::popupFactory<StandInPopup>();
+    for (room::PopupRoute& route : routes) {
+        if (!route.make) route.make = room::popupFactory<StandInPopup>();
+    }
     return routes;
 }
