@@ -1,0 +1,19 @@
+#include "pub/view/component/Pub_IconMenuGroup.h"
+
+#include "pub/view/Pub_ViewRole.h"
+#include "pub/view/component/Pub_CloseChatButton.h"
+#include "pub/view/component/Pub_TextChatButton.h"
+#include "pub/view/mediator/Pub_IconMenuGroupMediator.h"
+#include "room/view/RoomWidgets.h"
+
+Pub_IconMenuGroup::Pub_IconMenuGroup(QWidget* parent)
+    : IconMenuGroup(
+          Pub_ViewRole::get(),
+          [](RoomGroup* group) { return std::make_shared<Pub_IconMenuGroupMediator>(static_cast<Pub_IconMenuGroup*>(group)); },
+          {.camera = room::RoomWidgets::placeholder(QStringLiteral("Pub_CameraSettingButton"), nullptr),
+           .textChat = new Pub_TextChatButton(),
+           .mic = room::RoomWidgets::placeholder(QStringLiteral("Pub_MicButton"), nullptr),
+           .close = new Pub_CloseChatButton()},
+          parent) {
+    setObjectName(QStringLiteral("Pub_IconMenuGroup"));
+}
