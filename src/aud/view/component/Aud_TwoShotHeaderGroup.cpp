@@ -19,9 +19,9 @@ Aud_TwoShotHeaderGroup::Aud_TwoShotHeaderGroup(QWidget* parent)
     setObjectName(QStringLiteral("Aud_TwoShotHeaderGroup"));
     setFixedHeight(ui::Scale::px(RoomStyle::HEADER_HEIGHT));
     fillBackground(Aud_Style::HEADER_COLOR);
-    room::HeaderRow::arrange(
-        this, {new Aud_HandleNameView(), room::HeaderRow::fit(new Aud_ProfileButton())}, nullptr,
-        {room::HeaderRow::fit(new Aud_PresentButton()),
-         room::HeaderRow::fit(new Aud_VideoSettingButton())});
+    room::HeaderRow::arrange(this, {room::HeaderRow::fit(new Aud_ProfileButton())},
+                             new Aud_HandleNameView(),
+                             {room::HeaderRow::fit(new Aud_PresentButton()),
+                              room::HeaderRow::fit(new Aud_VideoSettingButton())});
     setIncludedInLayout(false);
 }

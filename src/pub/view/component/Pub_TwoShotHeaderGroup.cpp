@@ -17,7 +17,6 @@ Pub_TwoShotHeaderGroup::Pub_TwoShotHeaderGroup(QWidget* parent)
     setObjectName(QStringLiteral("Pub_TwoShotHeaderGroup"));
     setFixedHeight(ui::Scale::px(RoomStyle::HEADER_HEIGHT));
     fillBackground(Pub_Style::TWO_SHOT_HEADER_COLOR);
-    room::HeaderRow::arrange(
-        this, {new Pub_AudienceHandleNameView(), room::HeaderRow::fit(new Pub_ProfileButton())},
-        nullptr, {});
+    room::HeaderRow::arrange(this, {room::HeaderRow::fit(new Pub_ProfileButton())},
+                             new Pub_AudienceHandleNameView(), {});
 }
