@@ -129,9 +129,7 @@ TEST_F(PelivoTest, LaunchScreenIsTheStageScaledToEachDpi) {
 
 TEST(EmbeddedFonts, BothFamiliesResolveToTheJapaneseFace) {
     const QString face = shell::EmbeddedFonts::registerFamilies();
-    if (face.isEmpty()) {
-        GTEST_SKIP() << "built without the embedded face";
-    }
+    ASSERT_FALSE(face.isEmpty()) << "the build embeds the face";
     for (const QString& family :
          {shell::EmbeddedFonts::EMBOLDENED, shell::EmbeddedFonts::UN_EMBOLDENED}) {
         const QFont font(family);
