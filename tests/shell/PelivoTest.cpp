@@ -111,17 +111,21 @@ TEST_F(PelivoTest, LaunchScreenIsTheStageScaledToEachDpi) {
         gateway(pelivo.navigator());
         pelivo.show();
         const QPoint logo(stage.width() / 2, stage.height() * 45 / 100);
-        // The splash gives way once the launch view has announced itself; under load that
-        // takes a few event-loop turns.
-        for (int i = 0; i < 500 && pelivo.splashScreen(); ++i) {
+        // The splash gives way once the launch view has announced itself, and the view's
+        // layout settles a few event-loop turns later; under load that takes a while.
+        const auto logoShows = [&](const QImage& image) {
+            return image.pixelColor(logo) != image.pixelColor(5, 5);
+        };
+        QImage screen = pelivo.grab().toImage();
+        for (int i = 0; i < 500 && (pelivo.splashScreen() || !logoShows(screen)); ++i) {
             QTest::qWait(10);
+            screen = pelivo.grab().toImage();
         }
         ASSERT_EQ(pelivo.splashScreen(), nullptr) << dpi;
-        const QImage screen = pelivo.grab().toImage();
         ASSERT_EQ(screen.size(), stage) << dpi;
         const int logoSide = stage.width() * 400 / 720;
         EXPECT_EQ(pelivo.applicationView()->logo()->size(), QSize(logoSide, logoSide)) << dpi;
-        EXPECT_NE(screen.pixelColor(logo), screen.pixelColor(5, 5)) << "the logo is drawn";
+        EXPECT_TRUE(logoShows(screen)) << "the logo is drawn";
         EXPECT_TRUE(screen.save(QStringLiteral("%1/launch_%2.png").arg(dir).arg(dpi)));
         shell::Application::getInstance()->reset();
     }
