@@ -9,26 +9,21 @@
 #include "aud/view/component/popup/Aud_CamSettingPopup.h"
 #include "aud/view/component/subview/Aud_CameraList.h"
 #include "aud/view/component/subview/Aud_CameraSettingButton.h"
-#include "platform/ui/Scale.h"
-#include "room/view/RoomWidgetLife.h"
 
 namespace {
 
 using A = Aud_AppConst;
 
-// In a two-shot the viewer taps the camera button and picks the first camera in its balloon:
+// In a two-shot the viewer taps the icon bar's camera button and picks the first camera in its balloon:
 // the room hears the own camera's info, half turned.
 TEST_F(AudienceSessionFixture, ACameraPickedInTheBalloonReachesTheRoomHalfTurned) {
     join({{"chat_mode", "4"}});
     broadcast("getMoveTwoshot", {{"room_user_hash", kViewerRoomUser}});
     ASSERT_TRUE(waitForHeard(A::MODEL_PUBLISHED));
 
-    // Where the icon bar will hold it.
-    auto* button = new Aud_CameraSettingButton(navigator.activeView());
-    button->move(ui::Scale::px(120), navigator.activeView()->height() - button->height());
-    button->show();
-    room::RoomWidgetLife::initializeTree(button);
-    QCoreApplication::processEvents();
+    auto* button = navigator.activeView()->findChild<Aud_CameraSettingButton*>();
+    ASSERT_TRUE(button) << "the icon bar's";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, kWaitMs));
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     Aud_CamSettingPopup* balloon = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
