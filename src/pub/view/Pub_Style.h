@@ -13,4 +13,34 @@ struct Pub_Style {
     static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");
     static inline const QString TWO_SHOT_HEADER_COLOR = QStringLiteral("#3300cc");
     static inline const QString HANDLE_BACKGROUND = QStringLiteral("#80000000");
+
+    // Online-comment popup.
+    static constexpr int ONLINE_COMMENT_HEIGHT = 235;
+    static constexpr int ONLINE_COMMENT_ROW_TOP = 96;
+    static constexpr int ONLINE_COMMENT_ROW_HEIGHT = 88;
+    static constexpr int ONLINE_COMMENT_HINT_TOP = 192;
+    static constexpr int ONLINE_COMMENT_HINT_HEIGHT = 36;
+    static constexpr int ONLINE_COMMENT_RADIUS = 16;
+
+    // Chat-start notice.
+    static constexpr int CHAT_START_WIDTH = 452;
+    static constexpr int CHAT_START_HEIGHT = 234;
+    static constexpr int CHAT_START_RADIUS = 24;
+    static constexpr int CHAT_START_BORDER = 4;
+    static constexpr int CHAT_START_NAME_SIZE = 32;
+    static constexpr int CHAT_START_CAPTION_SIZE = 24;
+    static constexpr int CHAT_START_BLINK_MS = 600;
+    static constexpr int CHAT_START_SOUND_MS = 10000;
+    static constexpr int CHAT_START_SOUND_LOOPS = 100;
+    static constexpr double CHAT_START_VOLUME = 0.5;
+    static inline const QString CHAT_START_FILL = QStringLiteral("#CC0066");
+    static inline const QString CHAT_START_BLINK = QStringLiteral("#FF4F8B");
+    static inline const QString CHAT_START_BORDER_COLOR = QStringLiteral("#FFFFFF");
+
+    // Admin alert.
+    static constexpr int ADMIN_ALERT_HEIGHT = 230;
+    static constexpr int ADMIN_ALERT_CLOSE_MS = 60000;
+    static constexpr int ADMIN_ALERT_HEADING_TOP = 16;
+    static constexpr int ADMIN_ALERT_HEADING_HEIGHT = 48;
+    static constexpr int ADMIN_ALERT_TEXT_SIZE = 28;
 };

@@ -6,18 +6,18 @@ namespace room {
 
 RoomProfileDialogMediator::RoomProfileDialogMediator(QString name, RoomProfileDialog* view,
                                                      QString request, QString reply)
-    : RoomGroupMediator(std::move(name), view),
+    : RoomPopupMediator(std::move(name), view),
       request_(std::move(request)),
       reply_(std::move(reply)) {}
 
 QStringList RoomProfileDialogMediator::listNotificationInterests() const { return {reply_}; }
 
 void RoomProfileDialogMediator::handleNotification(const mvc::Notification& notification) {
-    if (auto* view = qobject_cast<RoomProfileDialog*>(group())) {
+    if (auto* view = qobject_cast<RoomProfileDialog*>(popup())) {
         view->showProfile(notification.getBody());
     }
 }
 
-void RoomProfileDialogMediator::groupCreated() { sendNotification(request_); }
+void RoomProfileDialogMediator::popupCreated() { sendNotification(request_); }
 
 }  // namespace room

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "room/view/mediator/RoomGroupMediator.h"
+#include "room/view/mediator/RoomPopupMediator.h"
 
 namespace room {
 
@@ -8,7 +8,7 @@ class RoomProfileDialog;
 
 // Asks for the partner's profile once the card exists and fills the card with the success
 // reply; a failure is not heard, so the card stays as its layout made it.
-class RoomProfileDialogMediator : public RoomGroupMediator {
+class RoomProfileDialogMediator : public RoomPopupMediator {
     Q_OBJECT
 public:
     RoomProfileDialogMediator(QString name, RoomProfileDialog* view, QString request,
@@ -18,7 +18,7 @@ public:
     void handleNotification(const mvc::Notification& notification) override;
 
 protected:
-    void groupCreated() override;
+    void popupCreated() override;
 
 private:
     QString request_;

@@ -38,16 +38,13 @@ QLabel* plainLabel(QWidget* parent, const QString& colour, bool bold) {
 
 }  // namespace
 
-RoomProfileDialog::RoomProfileDialog(mvc::Facade* core, MediatorFactory makeMediator,
-                                     QWidget* base, const Shape& shape, QWidget* parent)
-    : RoomPopup(core, std::move(makeMediator), parent),
-      base_(base),
+RoomProfileDialog::RoomProfileDialog(DialogBase* base, const Shape& shape, QWidget* parent)
+    : FramedPopup(base, parent),
       scroller_(new QScrollArea(this)),
       content_(new QWidget),
       rows_(new QVBoxLayout(content_)),
       rowList_(shape.rows) {
-    base_->setParent(this);
-    base_->setObjectName(QStringLiteral("base"));
+    setFollowsView(true);
     resize(ui::Scale::px(RoomStyle::POPUP_WIDTH), ui::Scale::px(RoomStyle::POPUP_BODY_TOP));
 
     content_->setObjectName(QStringLiteral("content"));
@@ -74,11 +71,11 @@ RoomProfileDialog::RoomProfileDialog(mvc::Facade* core, MediatorFactory makeMedi
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(content_);
     RoomWidgets::fill(scroller_->viewport(), RoomStyle::PROFILE_CARD);
-    // Sized before the mediator hears of the creation (it connects later).
-    connect(this, &RoomGroup::createComplete, this, &RoomProfileDialog::resizeView);
 }
 
 RoomProfileDialog::~RoomProfileDialog() = default;
+
+void RoomProfileDialog::onCreateComplete() { relayCloseClick(); }
 
 QWidget* RoomProfileDialog::makeRow(const Row& row, const Shape& shape) {
     auto* box = new QWidget(content_);
@@ -104,7 +101,7 @@ QString RoomProfileDialog::value(const QString& field) const {
     return label ? label->text() : QString();
 }
 
-void RoomProfileDialog::fillRows(const QVariantMap& reply) {
+void RoomProfileDialog::showProfile(const QVariantMap& reply) {
     for (const Row& row : rowList_) {
         const QString from = row.replyField.isEmpty() ? row.field : row.replyField;
         values_.value(row.field)->setText(reply.value(from).toString());
@@ -135,24 +132,19 @@ int RoomProfileDialog::scrollerTop() const {
 }
 
 void RoomProfileDialog::resizeView() {
-    const QSize view = activeViewSize();
+    const QSize view = viewSize();
     if (!view.isValid()) return;
     const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
     const int width = view.width();
-    const int contentHeight = content_->layout()->heightForWidth(width - 2 * pad) > 0
-                                  ? content_->layout()->heightForWidth(width - 2 * pad)
-                                  : content_->sizeHint().height();
+    const int forWidth = content_->layout()->heightForWidth(width - 2 * pad);
+    const int contentHeight = forWidth > 0 ? forWidth : content_->sizeHint().height();
     const int naturalBottom = contentHeight + scrollerTop() + y();
     const int natural = scrollerTop() + contentHeight + pad;
     const bool capped = naturalBottom > view.height();
     resize(width, capped ? view.height() - ui::Scale::px(RoomStyle::PROFILE_CAP_MARGIN) : natural);
 }
 
-void RoomProfileDialog::activeViewResized() { resizeView(); }
-
-void RoomProfileDialog::resizeEvent(QResizeEvent* event) {
-    RoomPopup::resizeEvent(event);
-    base_->setGeometry(rect());
+void RoomProfileDialog::contentChanged() {
     const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
     scroller_->setGeometry(pad, scrollerTop(), width() - 2 * pad,
                            qMax(0, height() - scrollerTop() - pad));
@@ -163,7 +155,7 @@ bool RoomProfileDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == content_ && event->type() == QEvent::LayoutRequest) {
         scheduleResize();
     }
-    return RoomPopup::eventFilter(watched, event);
+    return FramedPopup::eventFilter(watched, event);
 }
 
 void RoomProfileDialog::scheduleResize() {

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "room/view/popup/RoomPopup.h"
+#include "room/view/PendingKit.h"
 
+class QImage;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -21,7 +22,7 @@ namespace room {
 // value in a scroller, capped at the active view's height minus 80 so that, placed 80 below
 // the view's top, it never runs past the view's bottom. The roles differ in their rows, the
 // rows' shape and colour, the title and (viewer) a picture.
-class RoomProfileDialog : public RoomPopup {
+class RoomProfileDialog : public FramedPopup {
     Q_OBJECT
 public:
     static constexpr int TITLE_COLUMN_WIDTH = 220;
@@ -29,8 +30,8 @@ public:
     static constexpr int FONT_SIZE = 26;
 
     struct Row {
-        QString field;  // the value label's name
-        QString title;  // fixed in the layout
+        QString field;            // the value label's name
+        QString title;            // fixed in the layout
         QString replyField = {};  // where the reply holds it, when not under field's name
     };
     struct Shape {
@@ -40,45 +41,39 @@ public:
         bool withPicture = false;
     };
 
-    RoomProfileDialog(mvc::Facade* core, MediatorFactory makeMediator, QWidget* base,
-                      const Shape& shape, QWidget* parent = nullptr);
+    RoomProfileDialog(DialogBase* base, const Shape& shape, QWidget* parent = nullptr);
     ~RoomProfileDialog() override;
 
-    // Writes the reply into the card; the role's subclass decides the title and the fields.
-    virtual void showProfile(const QVariantMap& reply) = 0;
+    // Writes the reply into the card; the role's subclass decides the title and the picture.
+    virtual void showProfile(const QVariantMap& reply);
 
     // The size rule; runs on creation, on every resize of the active view and one turn of
     // the event loop after the rows changed size.
     void resizeView();
 
     QString value(const QString& field) const;
-    QWidget* frame() const { return base_; }
     QScrollArea* scroller() const { return scroller_; }
     // Null in a card without a picture.
     QLabel* picture() const { return pic_; }
-    virtual QString title() const = 0;
 
 signals:
-    void clickClose();
+    // The picture was shown or given up.
     void pictureSettled();
 
 protected:
-    virtual void setTitle(const QString& title) = 0;
-    // Every row from its field of the reply, all at once; an absent field empties its row.
-    void fillRows(const QVariantMap& reply);
     // Fetches the picture for pic; a picture that fails leaves the card without one.
     void loadPicture(const QString& address);
-    void activeViewResized() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void onCreateComplete() override;
+    void applyLayoutRule() override { resizeView(); }
+    void contentChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    int scrollerTop() const;
 
 private:
     QWidget* makeRow(const Row& row, const Shape& shape);
-    void showPicture(const class QImage& picture);
+    void showPicture(const QImage& picture);
     void scheduleResize();
+    int scrollerTop() const;
 
-    QWidget* base_;
     QScrollArea* scroller_;
     QWidget* content_;
     QVBoxLayout* rows_;

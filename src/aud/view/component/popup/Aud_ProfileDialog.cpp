@@ -3,7 +3,6 @@
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/util/Aud_StringUtil.h"
 #include "aud/view/mediator/Aud_ProfileDialogMediator.h"
-#include "room/view/PendingKit.h"
 
 namespace {
 
@@ -34,17 +33,14 @@ room::RoomProfileDialog::Shape shape() {
 }  // namespace
 
 Aud_ProfileDialog::Aud_ProfileDialog(QWidget* parent)
-    : RoomProfileDialog(
-          Aud_ApplicationFacade::getInstance(),
-          [](RoomGroup* group) {
-              return std::make_shared<Aud_ProfileDialogMediator>(
-                  static_cast<Aud_ProfileDialog*>(group));
-          },
-          new PendingDialogBase, shape(), parent),
-      base_(static_cast<PendingDialogBase*>(frame())) {
+    : RoomProfileDialog(new Aud_DialogBase, shape(), parent) {
     setObjectName(QStringLiteral("Aud_ProfileDialog"));
-    base_->setTitle(kLayoutTitle);
-    connect(base_, &PendingDialogBase::clickClose, this, &RoomProfileDialog::clickClose);
+    setTitle(kLayoutTitle);
+}
+
+void Aud_ProfileDialog::initialize() {
+    Aud_ApplicationFacade::getInstance()->registerMediator(
+        std::make_shared<Aud_ProfileDialogMediator>(this));
 }
 
 QString Aud_ProfileDialog::titleOf(const QVariantMap& reply) {
@@ -57,13 +53,9 @@ QString Aud_ProfileDialog::titleOf(const QVariantMap& reply) {
 
 void Aud_ProfileDialog::showProfile(const QVariantMap& reply) {
     setTitle(titleOf(reply));
-    fillRows(reply);
+    RoomProfileDialog::showProfile(reply);
     const QString address = reply.value(QStringLiteral("img_url")).toString();
     if (!address.isEmpty()) {
         loadPicture(Aud_StringUtil::unescape(address));
     }
 }
-
-QString Aud_ProfileDialog::title() const { return base_->title(); }
-
-void Aud_ProfileDialog::setTitle(const QString& title) { base_->setTitle(title); }

@@ -2,8 +2,6 @@
 
 #include "room/view/popup/RoomProfileDialog.h"
 
-class PendingDialogBase;
-
 // The performer's card with her picture, as the viewer sees it.
 class Aud_ProfileDialog : public room::RoomProfileDialog {
     Q_OBJECT
@@ -13,14 +11,10 @@ public:
     explicit Aud_ProfileDialog(QWidget* parent = nullptr);
 
     void showProfile(const QVariantMap& reply) override;
-    QString title() const override;
     // nickname + " (" + age + "歳)", the age exactly as sent; the nickname alone without an
     // age, and the layout's title without a nickname.
     static QString titleOf(const QVariantMap& reply);
 
 protected:
-    void setTitle(const QString& title) override;
-
-private:
-    PendingDialogBase* base_;
+    void initialize() override;
 };

@@ -2,7 +2,6 @@
 
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/view/mediator/Pub_ProfileDialogMediator.h"
-#include "room/view/PendingKit.h"
 
 namespace {
 
@@ -21,25 +20,17 @@ room::RoomProfileDialog::Shape shape() {
 }  // namespace
 
 Pub_ProfileDialog::Pub_ProfileDialog(QWidget* parent)
-    : RoomProfileDialog(
-          Pub_ApplicationFacade::getInstance(),
-          [](RoomGroup* group) {
-              return std::make_shared<Pub_ProfileDialogMediator>(
-                  static_cast<Pub_ProfileDialog*>(group));
-          },
-          new PendingDialogBase, shape(), parent),
-      base_(static_cast<PendingDialogBase*>(frame())) {
+    : RoomProfileDialog(new Pub_DialogBase, shape(), parent) {
     setObjectName(QStringLiteral("Pub_ProfileDialog"));
-    base_->setTitle(QStringLiteral("プロフィール"));
-    connect(base_, &PendingDialogBase::clickClose, this, &RoomProfileDialog::clickClose);
+    setTitle(QStringLiteral("プロフィール"));
+}
+
+void Pub_ProfileDialog::initialize() {
+    Pub_ApplicationFacade::getInstance()->registerMediator(
+        std::make_shared<Pub_ProfileDialogMediator>(this));
 }
 
 void Pub_ProfileDialog::showProfile(const QVariantMap& reply) {
-    const QString nickname = reply.value(kNickname).toString();
-    setTitle(nickname);
-    fillRows(reply);
+    setTitle(reply.value(kNickname).toString());
+    RoomProfileDialog::showProfile(reply);
 }
-
-QString Pub_ProfileDialog::title() const { return base_->title(); }
-
-void Pub_ProfileDialog::setTitle(const QString& title) { base_->setTitle(title); }

@@ -2,8 +2,6 @@
 
 #include "room/view/popup/RoomProfileDialog.h"
 
-class PendingDialogBase;
-
 // The audience member's card, as the performer sees it.
 class Pub_ProfileDialog : public room::RoomProfileDialog {
     Q_OBJECT
@@ -13,11 +11,7 @@ public:
     explicit Pub_ProfileDialog(QWidget* parent = nullptr);
 
     void showProfile(const QVariantMap& reply) override;
-    QString title() const override;
 
 protected:
-    void setTitle(const QString& title) override;
-
-private:
-    PendingDialogBase* base_;
+    void initialize() override;
 };
