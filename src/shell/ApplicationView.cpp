@@ -12,9 +12,9 @@
 namespace shell {
 
 namespace {
-constexpr double kLogoUnits = 200;
-constexpr double kMessageUnits = 22;
-constexpr double kSpacingUnits = 24;
+constexpr double kLogoUnits = 400;
+constexpr double kMessageUnits = 32;
+constexpr double kSpacingUnits = 48;
 }  // namespace
 
 ApplicationView::ApplicationView(runtime::Runtime& runtime, runtime::TimerFactory& timers,

@@ -24,8 +24,8 @@ class Pelivo : public QWidget {
     Q_OBJECT
 public:
     static constexpr int APPLICATION_DPI = 320;
-    static constexpr double STAGE_WIDTH_UNITS = 360;
-    static constexpr double STAGE_HEIGHT_UNITS = 640;
+    static constexpr double STAGE_WIDTH_UNITS = 720;
+    static constexpr double STAGE_HEIGHT_UNITS = 1280;
 
     Pelivo(runtime::Runtime& runtime, runtime::TimerFactory& timers, QWidget* parent = nullptr);
     ~Pelivo() override;

@@ -99,9 +99,9 @@ TEST(RoomVocabulary, NamesPerPrefix) {
         const NameTable& names;
         PrefixCounts expected;
     } cases[] = {
-        // The publisher's controller count includes controller_show_step_failed, a name of
-        // ours: the notice of a failed settings file, wait info or connect info.
-        {"publisher", Pub_AppConst::notificationNames(), {5, 113, 75, 32}},
+        // The publisher's view count includes view_show_step_failed, a name of ours: the
+        // sequencer's notice of a failed settings file, wait info or connect info.
+        {"publisher", Pub_AppConst::notificationNames(), {5, 114, 75, 31}},
         {"audience", Aud_AppConst::notificationNames(), {5, 87, 73, 26}},
     };
     for (const auto& c : cases) {

@@ -88,8 +88,8 @@ TEST_P(StepFailureTest, ThePerformerIsToldAndCanTryAgain) {
         harness->clickStartWait();
         harness->confirmStartWait(C::PUBLISHER_MEET_OFF);
     }
-    ASSERT_TRUE(waitFor(C::CONTROLLER_SHOW_STEP_FAILED)) << journal->names().join(' ').toStdString();
-    const QVariantMap told = journal->last(C::CONTROLLER_SHOW_STEP_FAILED);
+    ASSERT_TRUE(waitFor(C::VIEW_SHOW_STEP_FAILED)) << journal->names().join(' ').toStdString();
+    const QVariantMap told = journal->last(C::VIEW_SHOW_STEP_FAILED);
     EXPECT_EQ(told.value("step").toString(), GetParam().step);
     EXPECT_FALSE(told.value("message").toString().isEmpty());
     EXPECT_FALSE(journal->contains(C::VIEW_SHOW_END_VIEW));

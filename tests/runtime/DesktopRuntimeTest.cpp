@@ -8,6 +8,7 @@
 
 using runtime::DesktopRuntime;
 using runtime::Invocation;
+using runtime::ScreenOrientation;
 using runtime::StageOrientation;
 
 namespace {
@@ -66,14 +67,63 @@ TEST_F(DesktopStage, MinimizingOrHidingDeactivatesAndShowingAgainActivates) {
     EXPECT_EQ(activated.size(), 2);
 }
 
-TEST_F(DesktopStage, OrientationFollowsTheStageAndResizesAreReported) {
+TEST_F(DesktopStage, AnAutomaticScreenFollowsTheWindowsShapeAndResizesAreReported) {
+    desktop.setAutoOrients(true);
     QSignalSpy resized(&desktop, &DesktopRuntime::stageResized);
+    QSignalSpy turned(&desktop, &DesktopRuntime::orientationChanged);
     EXPECT_EQ(desktop.orientation(), StageOrientation::Portrait);
     window.resize(640, 360);
     EXPECT_EQ(desktop.orientation(), StageOrientation::Landscape);
+    EXPECT_EQ(desktop.screenOrientation(), ScreenOrientation::RotatedLeft);
     ASSERT_EQ(resized.size(), 1);
     EXPECT_EQ(resized.first().at(0).toSize(), QSize(360, 640));
     EXPECT_EQ(resized.first().at(1).toSize(), QSize(640, 360));
+    EXPECT_EQ(turned.size(), 1);
+
+    window.resize(700, 400);
+    EXPECT_EQ(turned.size(), 1) << "the same shape is no turn";
+    EXPECT_EQ(resized.size(), 2);
+    window.resize(400, 700);
+    EXPECT_EQ(desktop.screenOrientation(), ScreenOrientation::Default);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(400, 700));
+}
+
+TEST_F(DesktopStage, AFixedScreenTurnsTheWindowBackToItsShape) {
+    desktop.setAutoOrients(false);
+    window.resize(640, 360);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(360, 640));
+    EXPECT_EQ(desktop.screenOrientation(), ScreenOrientation::Default);
+}
+
+// Setting the orientation turns the window by swapping its sides; the orientation change is
+// told before the resize, so the resize's listeners read the new orientation.
+TEST_F(DesktopStage, SettingTheOrientationTurnsTheWindowWhenItsShapeChanges) {
+    struct Step {
+        ScreenOrientation set;
+        QSize size;
+        int resizes;
+    } steps[] = {
+        {ScreenOrientation::Default, {360, 640}, 0},
+        {ScreenOrientation::RotatedLeft, {640, 360}, 1},
+        {ScreenOrientation::RotatedRight, {640, 360}, 1},
+        {ScreenOrientation::UpsideDown, {360, 640}, 2},
+        {ScreenOrientation::Default, {360, 640}, 2},
+    };
+    QSignalSpy resized(&desktop, &DesktopRuntime::stageResized);
+    std::vector<ScreenOrientation> seenAtResize;
+    QObject::connect(&desktop, &DesktopRuntime::stageResized, &window,
+                     [&] { seenAtResize.push_back(desktop.screenOrientation()); });
+    for (const Step& step : steps) {
+        desktop.setScreenOrientation(step.set);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(desktop.screenOrientation(), step.set);
+        EXPECT_EQ(window.size(), step.size);
+        EXPECT_EQ(resized.size(), step.resizes);
+    }
+    EXPECT_EQ(seenAtResize, (std::vector{ScreenOrientation::RotatedLeft,
+                                         ScreenOrientation::UpsideDown}));
 }
 
 TEST_F(DesktopStage, UnhandledBackKeySendsTheAppToTheBackgroundAndCancelledDoesNot) {

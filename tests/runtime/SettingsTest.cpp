@@ -50,8 +50,8 @@ TEST_P(SettingsDpi, DefaultIsOverriddenByEnvironment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsDpi,
-                         testing::Values(DpiCase{nullptr, 320}, DpiCase{"160", 160},
-                                         DpiCase{" 640 ", 640}, DpiCase{"many", 320}));
+                         testing::Values(DpiCase{nullptr, 240}, DpiCase{"160", 160},
+                                         DpiCase{" 640 ", 640}, DpiCase{"many", 240}));
 
 TEST(Settings, InstanceNameIsPerUserUnlessOverridden) {
     {

@@ -179,7 +179,7 @@ TEST_P(StepFailureTest, ThePerformerIsToldAndTheSessionStays) {
     const QVariantMap failure{{"result", 0}, {"reason", 5}, {"token", "secret-token"}};
     EXPECT_EQ(
         answerTo(f.failure, failure),
-        std::vector<Entry>{with(P::CONTROLLER_SHOW_STEP_FAILED,
+        std::vector<Entry>{with(P::VIEW_SHOW_STEP_FAILED,
                                 {{"title", "エラー"}, {"message", f.message}, {"step", f.step}})});
     ASSERT_EQ(gLogLines.size(), 1);
     EXPECT_TRUE(gLogLines.front().contains(f.message));
@@ -188,9 +188,9 @@ TEST_P(StepFailureTest, ThePerformerIsToldAndTheSessionStays) {
 }
 
 TEST_P(StepFailureTest, ATransportFaultWithoutBodyIsToldToo) {
-    EXPECT_EQ(journal.count(P::CONTROLLER_SHOW_STEP_FAILED), 0);
+    EXPECT_EQ(journal.count(P::VIEW_SHOW_STEP_FAILED), 0);
     answerTo(GetParam().failure);
-    EXPECT_EQ(journal.count(P::CONTROLLER_SHOW_STEP_FAILED), 1);
+    EXPECT_EQ(journal.count(P::VIEW_SHOW_STEP_FAILED), 1);
     ASSERT_EQ(gLogLines.size(), 1);
     EXPECT_FALSE(gLogLines.front().contains("reason="));
 }

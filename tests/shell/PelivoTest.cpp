@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(PelivoTest, StartsOnTheLaunchViewScaledToTheRuntimeDpiAndLaunchesTheColdQuery) {
-    runtime.setDpi(640);
+    runtime.setDpi(320);
     runtime.raise({{"boot_mode=01&url=http://127.0.0.1:8080&hash=x"}, "openUrl"});
     Pelivo pelivo(runtime, clock);
     gateway(pelivo.navigator());
@@ -99,22 +99,32 @@ TEST_F(PelivoTest, StartsOnTheLaunchViewScaledToTheRuntimeDpiAndLaunchesTheColdQ
                                     "pub.invoke(boot_mode=01,hash=x,url=http://127.0.0.1:8080)"}));
 }
 
-TEST_F(PelivoTest, LaunchScreenRendersForAPersonToLookAt) {
-    Pelivo pelivo(runtime, clock);
-    gateway(pelivo.navigator());
-    pelivo.show();
-    // The splash gives way once the launch view has announced itself; under load that takes
-    // a few event-loop turns.
-    QImage screen = pelivo.grab().toImage();
-    for (int i = 0; i < 200 && screen.pixelColor(180, 290) == screen.pixelColor(5, 5); ++i) {
-        QTest::qWait(10);
-        screen = pelivo.grab().toImage();
-    }
-    ASSERT_EQ(screen.size(), QSize(360, 640));
-    EXPECT_NE(screen.pixelColor(180, 290), screen.pixelColor(5, 5)) << "the logo is drawn";
+// The window is the 720 x 1280 stage scaled by the runtime DPI: 540 x 960 at the default 240.
+TEST_F(PelivoTest, LaunchScreenIsTheStageScaledToEachDpi) {
     const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
     QDir().mkpath(dir);
-    EXPECT_TRUE(screen.save(dir + "/launch.png"));
+    for (const auto& [dpi, stage] : {std::pair(160, QSize(360, 640)),
+                                     std::pair(240, QSize(540, 960)),
+                                     std::pair(320, QSize(720, 1280))}) {
+        runtime.setDpi(dpi);
+        Pelivo pelivo(runtime, clock);
+        gateway(pelivo.navigator());
+        pelivo.show();
+        const QPoint logo(stage.width() / 2, stage.height() * 45 / 100);
+        // The splash gives way once the launch view has announced itself; under load that
+        // takes a few event-loop turns.
+        for (int i = 0; i < 500 && pelivo.splashScreen(); ++i) {
+            QTest::qWait(10);
+        }
+        ASSERT_EQ(pelivo.splashScreen(), nullptr) << dpi;
+        const QImage screen = pelivo.grab().toImage();
+        ASSERT_EQ(screen.size(), stage) << dpi;
+        const int logoSide = stage.width() * 400 / 720;
+        EXPECT_EQ(pelivo.applicationView()->logo()->size(), QSize(logoSide, logoSide)) << dpi;
+        EXPECT_NE(screen.pixelColor(logo), screen.pixelColor(5, 5)) << "the logo is drawn";
+        EXPECT_TRUE(screen.save(QStringLiteral("%1/launch_%2.png").arg(dir).arg(dpi)));
+        shell::Application::getInstance()->reset();
+    }
 }
 
 TEST(EmbeddedFonts, BothFamiliesResolveToTheJapaneseFace) {

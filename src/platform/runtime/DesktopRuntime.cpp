@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "platform/runtime/Settings.h"
 
@@ -48,14 +49,9 @@ bool DesktopRuntime::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::WindowStateChange:
             updateActive();
             break;
-        case QEvent::Resize: {
-            const QSize before = lastSize_;
-            lastSize_ = static_cast<QResizeEvent*>(event)->size();
-            if (before.isValid() && before != lastSize_) {
-                emit stageResized(before, lastSize_);
-            }
+        case QEvent::Resize:
+            onStageResized(static_cast<QResizeEvent*>(event)->size());
             break;
-        }
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Back || key == Qt::Key_Escape) {
@@ -68,6 +64,33 @@ bool DesktopRuntime::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return false;
+}
+
+void DesktopRuntime::onStageResized(QSize size) {
+    const QSize before = lastSize_;
+    lastSize_ = size;
+    if (!before.isValid() || before == size) {
+        return;
+    }
+    if (!stageMatches(screenOrientation())) {
+        if (autoOrients()) {
+            deviceTurned(orientationOf(size) == StageOrientation::Landscape
+                             ? ScreenOrientation::RotatedLeft
+                             : ScreenOrientation::Default);
+        } else {
+            // Turned back once the window manager has finished this resize.
+            QTimer::singleShot(0, this, [this] {
+                if (stage_ && !stageMatches(screenOrientation())) turnStage();
+            });
+        }
+    }
+    emit stageResized(before, size);
+}
+
+void DesktopRuntime::turnStage() {
+    if (stage_) {
+        stage_->resize(stage_->height(), stage_->width());
+    }
 }
 
 // Only changes are reported: the app starts in the foreground.

@@ -8,7 +8,9 @@
 namespace runtime {
 
 // The runtime of a desktop run: the window stands for the phone's stage, minimizing or
-// hiding it sends the app to the background, Escape acts as the back key.
+// hiding it sends the app to the background, Escape acts as the back key. Turning the screen
+// swaps the window's width and height; a user's resize to the other shape counts as turning
+// the device, which a screen fixed in one orientation does not follow.
 class DesktopRuntime : public Runtime {
     Q_OBJECT
 public:
@@ -26,22 +28,21 @@ public:
     void openUrl(const QUrl& url) override;
     int dpi() const override;
     QSize stageSize() const override;
-    void setAutoOrients(bool autoOrients) override { autoOrients_ = autoOrients; }
-    bool autoOrients() const override { return autoOrients_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void turnStage() override;
 
 private:
     void updateActive();
     void pressBack();
+    void onStageResized(QSize size);
 
     QPointer<QWidget> stage_;
     QSize lastSize_;
     bool active_ = true;
     bool keepAwake_ = false;
     bool runInBackground_ = false;
-    bool autoOrients_ = false;
 };
 
 }  // namespace runtime

@@ -19,6 +19,36 @@ StageOrientation Runtime::orientationOf(const QSize& size) {
     return size.width() > size.height() ? StageOrientation::Landscape : StageOrientation::Portrait;
 }
 
+bool Runtime::isLandscape(ScreenOrientation orientation) {
+    return orientation == ScreenOrientation::RotatedLeft ||
+           orientation == ScreenOrientation::RotatedRight;
+}
+
+// The orientation changes first, so listeners to the resize read the new one.
+void Runtime::setScreenOrientation(ScreenOrientation orientation) {
+    const ScreenOrientation before = screenOrientation_;
+    if (orientation == before) {
+        return;
+    }
+    screenOrientation_ = orientation;
+    emit orientationChanged(before, orientation);
+    if (orientation != ScreenOrientation::Unknown && !stageMatches(orientation)) {
+        turnStage();
+    }
+}
+
+bool Runtime::stageMatches(ScreenOrientation orientation) const {
+    const QSize size = stageSize();
+    return !size.isValid() ||
+           isLandscape(orientation) == (orientationOf(size) == StageOrientation::Landscape);
+}
+
+void Runtime::deviceTurned(ScreenOrientation orientation) {
+    if (autoOrients_) {
+        setScreenOrientation(orientation);
+    }
+}
+
 void Runtime::raiseInvoke(const Invocation& invocation) {
     if (!dispatch(invocation)) {
         kept_.push_back(invocation);

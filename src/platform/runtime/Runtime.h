@@ -15,7 +15,11 @@ class QWidget;
 
 namespace runtime {
 
+// The stage's shape.
 enum class StageOrientation { Portrait, Landscape };
+// Where the screen stands against the device's upright position; Default is upright portrait,
+// RotatedLeft and RotatedRight are landscape.
+enum class ScreenOrientation { Default, UpsideDown, RotatedLeft, RotatedRight, Unknown };
 
 // What the phone's application runtime gives the app. Invocations that arrive before anyone
 // listens are kept and handed to the first listener, so the cold start is never lost.
@@ -37,21 +41,34 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     virtual int dpi() const = 0;
     virtual QSize stageSize() const = 0;
-    virtual void setAutoOrients(bool autoOrients) = 0;
-    virtual bool autoOrients() const = 0;
     virtual QString version() const;
+
+    // Whether the screen follows the device as it turns.
+    void setAutoOrients(bool autoOrients) { autoOrients_ = autoOrients; }
+    bool autoOrients() const { return autoOrients_; }
+    ScreenOrientation screenOrientation() const { return screenOrientation_; }
+    // Turns the screen; the stage is resized when its shape changes, not otherwise.
+    void setScreenOrientation(ScreenOrientation orientation);
 
     StageOrientation orientation() const { return orientationOf(stageSize()); }
     static StageOrientation orientationOf(const QSize& size);
+    static bool isLandscape(ScreenOrientation orientation);
 
 signals:
     void activated();
     void deactivated();
     void stageResized(QSize before, QSize after);
+    void orientationChanged(runtime::ScreenOrientation before, runtime::ScreenOrientation after);
     void backKeyPressed(runtime::BackKeyEvent* event);
 
 protected:
     void raiseInvoke(const Invocation& invocation);
+    // The device was turned: the screen follows while it orients automatically.
+    void deviceTurned(ScreenOrientation orientation);
+    // Whether the stage's shape is the one of orientation (upside down counts as portrait).
+    bool stageMatches(ScreenOrientation orientation) const;
+    // Gives the stage the other shape (width and height swapped).
+    virtual void turnStage() = 0;
 
 private:
     struct Listener {
@@ -62,6 +79,8 @@ private:
 
     std::vector<Listener> listeners_;
     std::vector<Invocation> kept_;
+    bool autoOrients_ = false;
+    ScreenOrientation screenOrientation_ = ScreenOrientation::Default;
 };
 
 }  // namespace runtime

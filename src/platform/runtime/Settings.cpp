@@ -14,7 +14,7 @@ struct Default {
 
 // {user} in a default stands for the login name, so each user gets an instance of their own.
 constexpr std::array kDefaults{
-    Default{"PELIVO_DPI", "320"},
+    Default{"PELIVO_DPI", "240"},
     Default{"PELIVO_INSTANCE", "pelivo-{user}"},
     Default{"PELIVO_SERVICE_HOSTS", "pelivo.jp,www.pelivo.jp"},
     Default{"PELIVO_MEDIA", ""},

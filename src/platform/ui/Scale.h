@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// Views are laid out in units of a 320-dpi screen; the runtime DPI scales them to pixels.
+// Views are laid out in units of a 320-dpi phone whose stage is 720 x 1280; the runtime DPI
+// scales them to window pixels (runtime DPI / 320).
 class Scale {
 public:
     static constexpr int APPLICATION_DPI = 320;

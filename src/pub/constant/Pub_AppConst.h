@@ -45,6 +45,7 @@
     X(VIEW_SHOW_MOSAIC_MASK, "view_show_mosaic_mask")                                       \
     X(VIEW_SHOW_ONLINE_COMMENT, "view_show_online_comment")                                 \
     X(VIEW_SHOW_SOUND_DEVICE_SETTING, "view_show_sound_device_setting")                     \
+    X(VIEW_SHOW_STEP_FAILED, "view_show_step_failed")                                       \
     X(VIEW_START_PLAY_AUDIENCE_VIDEO, "view_start_play_audience_video")                     \
     X(VIEW_START_REMOVE_SLIDER_TIMER, "view_start_remove_slider_timer")                     \
     X(VIEW_SUCCESS_HIDE_MOSAIC_SLIDER, "view_success_hide_mosaic_slider")                   \
@@ -78,7 +79,6 @@
     X(CONTROLLER_SHOW_CHAT_START, "controller_show_chat_start")                             \
     X(CONTROLLER_SHOW_CONFIRM_EXIT, "controller_show_confirm_exit")                         \
     X(CONTROLLER_SHOW_DEFAULT_MOSAIC, "controller_show_default_mosaic")                     \
-    X(CONTROLLER_SHOW_STEP_FAILED, "controller_show_step_failed")                           \
     X(CONTROLLER_SUCCESS_CHANGE_VIDEO_QUARITY, "controller_success_change_video_quarity")   \
     X(CONTROLLER_SUCCESS_GET_AUDIENCE_INFO, "controller_success_get_audience_info")         \
     X(CONTROLLER_SUCCESS_GET_PUBLISHER_INFO, "controller_success_get_publisher_info")       \

@@ -230,7 +230,7 @@ void Pub_ChatViewMediator::registerStepFailure(const QString& failure, const QSt
             parts.append(QStringLiteral("reason=") + n.value(QStringLiteral("reason")).toString());
         }
         Pub_Log::warn(NAME, parts);
-        sendNotification(C::CONTROLLER_SHOW_STEP_FAILED,
+        sendNotification(C::VIEW_SHOW_STEP_FAILED,
                          {{QStringLiteral("title"), Pub_MsgConst::STEP_FAILED_TITLE},
                           {QStringLiteral("message"), message},
                           {QStringLiteral("step"), step}});
