@@ -29,6 +29,8 @@ struct Pub_Style {
     static constexpr int CHAT_START_BORDER = 4;
     static constexpr int CHAT_START_NAME_SIZE = 32;
     static constexpr int CHAT_START_CAPTION_SIZE = 24;
+    static constexpr int CHAT_START_STOP_WIDTH = 264;
+    static constexpr int CHAT_START_STOP_HEIGHT = 88;
     static constexpr int CHAT_START_BLINK_MS = 600;
     static constexpr int CHAT_START_SOUND_MS = 10000;
     static constexpr int CHAT_START_SOUND_LOOPS = 100;
@@ -42,5 +44,6 @@ struct Pub_Style {
     static constexpr int ADMIN_ALERT_CLOSE_MS = 60000;
     static constexpr int ADMIN_ALERT_HEADING_TOP = 16;
     static constexpr int ADMIN_ALERT_HEADING_HEIGHT = 48;
+    static constexpr int ADMIN_ALERT_HEADING_WIDTH = 320;
     static constexpr int ADMIN_ALERT_TEXT_SIZE = 28;
 };
