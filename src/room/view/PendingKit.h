@@ -29,9 +29,13 @@ private:
 };
 }  // namespace ui
 
+inline void loadContentPictures() {
+    static const bool loaded = [] { Q_INIT_RESOURCE(content); return true; }();
+    (void)loaded;
+}
 struct RoomImages {
-    static ui::ImageSource pub(const QString& name) { return ui::ImageSource::embedded(QStringLiteral("pub"), name); }
-    static ui::ImageSource aud(const QString& name) { return ui::ImageSource::embedded(QStringLiteral("aud"), name); }
+    static ui::ImageSource pub(const QString& name) { loadContentPictures(); return ui::ImageSource::embedded(QStringLiteral("pub"), name); }
+    static ui::ImageSource aud(const QString& name) { loadContentPictures(); return ui::ImageSource::embedded(QStringLiteral("aud"), name); }
 };
 
 namespace room {

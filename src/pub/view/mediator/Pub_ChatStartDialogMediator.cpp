@@ -1,12 +1,11 @@
 #include "pub/view/mediator/Pub_ChatStartDialogMediator.h"
 
-#include <QUrl>
-
 #include "platform/media/SoundChannel.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/runtime/Timer.h"
 #include "platform/runtime/TimerFactory.h"
 #include "pub/constant/Pub_AppConst.h"
+#include "pub/view/Pub_SoundAssets.h"
 #include "pub/view/Pub_Style.h"
 #include "pub/view/component/popup/Pub_ChatStartDialog.h"
 
@@ -43,7 +42,7 @@ void Pub_ChatStartDialogMediator::popupRemoved() { silence(); }
 void Pub_ChatStartDialogMediator::playSound() {
     if (played_) return;
     played_ = true;
-    sound_ = media::Sound(QUrl(Pub_ChatStartDialog::ENTER_SOUND));
+    sound_ = Pub_SoundAssets::chatStart();
     channel_ = sound_.play(Pub_Style::CHAT_START_VOLUME, Pub_Style::CHAT_START_SOUND_LOOPS);
     soundTimer_ = runtime::RuntimeServices::timers().createTimer();
     soundTimer_->setRepeating(false);

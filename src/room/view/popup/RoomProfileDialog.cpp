@@ -55,6 +55,7 @@ RoomProfileDialog::RoomProfileDialog(DialogBase* base, const Shape& shape, QWidg
     if (shape.withPicture) {
         pic_ = new QLabel(content_);
         pic_->setObjectName(QStringLiteral("pic"));
+        pic_->setTextFormat(Qt::PlainText);
         pic_->setAlignment(Qt::AlignCenter);
         pic_->hide();
         rows_->addWidget(pic_, 0, Qt::AlignHCenter);
@@ -136,8 +137,8 @@ void RoomProfileDialog::resizeView() {
     if (!view.isValid()) return;
     const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
     const int width = view.width();
-    const int forWidth = content_->layout()->heightForWidth(width - 2 * pad);
-    const int contentHeight = forWidth > 0 ? forWidth : content_->sizeHint().height();
+    const int contentHeight = qMax(content_->layout()->heightForWidth(width - 2 * pad),
+                                   content_->layout()->minimumSize().height());
     const int naturalBottom = contentHeight + scrollerTop() + y();
     const int natural = scrollerTop() + contentHeight + pad;
     const bool capped = naturalBottom > view.height();

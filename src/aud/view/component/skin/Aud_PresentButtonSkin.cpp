@@ -5,6 +5,7 @@
 
 #include "aud/view/Aud_Style.h"
 #include "platform/ui/Scale.h"
+#include "room/view/PendingKit.h"
 #include "room/view/RoomStyle.h"
 
 QSize Aud_PresentButtonSkin::minimumSize() {
@@ -13,7 +14,7 @@ QSize Aud_PresentButtonSkin::minimumSize() {
 
 void Aud_PresentButtonSkin::paint(QPainter& painter, const QRect& area, const QString& label,
                                   State state) {
-    static QSvgRenderer background(BG_IMG);
+    static QSvgRenderer background(RoomImages::aud(QStringLiteral("bg_present_button")).path());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (state == State::Down) {

@@ -12,8 +12,6 @@ class Aud_PresentButtonSkin {
 public:
     enum class State { Up, Over, Down, Disabled };
 
-    static inline const QString BG_IMG = QStringLiteral(":/aud/imgs/bg_present_button.svg");
-
     static QSize minimumSize();
     static void paint(QPainter& painter, const QRect& area, const QString& label, State state);
 };

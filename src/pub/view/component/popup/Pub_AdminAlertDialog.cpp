@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QSvgRenderer>
-#include <QUrl>
 
 #include "platform/media/SoundChannel.h"
 #include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/constant/Pub_AppConst.h"
+#include "pub/view/Pub_SoundAssets.h"
 #include "pub/view/Pub_Style.h"
 #include "pub/view/mediator/Pub_AdminAlertDialogMediator.h"
 #include "room/model/vo/RecordFields.h"
@@ -47,7 +47,7 @@ Pub_AdminAlertDialog::Pub_AdminAlertDialog(QWidget* parent)
 }
 
 void Pub_AdminAlertDialog::initialize() {
-    sound_ = media::Sound(QUrl(ALERT_SOUND));
+    sound_ = Pub_SoundAssets::adminAlert();
     Pub_ApplicationFacade::getInstance()->registerMediator(
         std::make_shared<Pub_AdminAlertDialogMediator>(this));
 }
@@ -101,7 +101,7 @@ void Pub_AdminAlertDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void Pub_AdminAlertDialog::paintEvent(QPaintEvent*) {
-    static QSvgRenderer background(BG_IMG);
+    static QSvgRenderer background(RoomImages::pub(QStringLiteral("bg_admin_alert")).path());
     QPainter painter(this);
     background.render(&painter, QRectF(rect()));
 }

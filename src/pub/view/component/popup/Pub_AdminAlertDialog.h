@@ -17,8 +17,6 @@ class Pub_AdminAlertDialog : public room::RoomPopup {
     Q_OBJECT
 public:
     static inline const QString CLICK_CLOSE = QStringLiteral("click_close");
-    static inline const QString ALERT_SOUND = QStringLiteral("qrc:/pub/sounds/admin_alert.wav");
-    static inline const QString BG_IMG = QStringLiteral(":/pub/imgs/bg_admin_alert.svg");
 
     explicit Pub_AdminAlertDialog(QWidget* parent = nullptr);
 

@@ -14,7 +14,6 @@ class Pub_ChatStartDialog : public room::RoomPopup {
 public:
     static inline const QString CLICK_STOP_SOUND = QStringLiteral("click_stop_sound");
     static inline const QString SHOW_VIEW = QStringLiteral("show_view");
-    static inline const QString ENTER_SOUND = QStringLiteral("qrc:/pub/sounds/chat_start.wav");
 
     explicit Pub_ChatStartDialog(QWidget* parent = nullptr);
 
