@@ -1,21 +1,14 @@
-// Prints what publishing and playing cost: CPU per minute of publishing against the ffmpeg
-// command line doing the same encode, glass-to-glass latency on loopback, and memory over a
-// long two-way session. It measures; it asserts nothing.
-#include <sys/resource.h>
-
+// Prints what publishing, playing and showing cost: our encoder against ffmpeg's on the same
+// raw frames, showing a two-shot against ffmpeg decoding the same stream, glass-to-glass
+// latency on loopback up to the painted picture, and memory over a long two-way session. It
+// measures; it asserts nothing.
 #include <QApplication>
-#include <QEventLoop>
-#include <QFile>
-#include <QProcess>
-#include <QTimer>
-#include <algorithm>
 #include <cstdio>
 
-#include "StampCamera.h"
-#include "platform/media/CameraStreamSource.h"
-#include "platform/media/MicrophoneStreamSource.h"
+#include "BenchSupport.h"
+#include "DisplayBench.h"
+#include "FairEncode.h"
 #include "platform/media/ScopedMediaBackend.h"
-#include "platform/media/ScriptedPermission.h"
 #include "platform/media/StreamPlayer.h"
 #include "platform/media/SyntheticPartnerPublisher.h"
 #include "platform/rtmp/NetConnection.h"
@@ -24,139 +17,7 @@
 
 namespace {
 
-// The high tier as the benchmark runs it.
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-constexpr int kFps = 15;
-constexpr int kQuality = 80;
-
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs && !done(); waited += 20) spin(20);
-    return done();
-}
-
-double cpuSeconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-long statusKb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ')[0].toLong();
-    }
-    return -1;
-}
-
-double ourPublishingCpu(rtmp::test::RtmpNginxFixture& nginx, int seconds) {
-    media::SyntheticPartnerPublisher::Options options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.fps = kFps;
-    options.keyFrameInterval = kFps;
-    media::SyntheticPartnerPublisher publisher(options);
-    publisher.start(nginx.url(QStringLiteral("live")), QStringLiteral("cpu-ours"));
-    if (!spinUntil([&] { return publisher.isPublishing(); }, 10000)) return -1;
-    const double before = cpuSeconds(RUSAGE_SELF);
-    spin(seconds * 1000);
-    return cpuSeconds(RUSAGE_SELF) - before;
-}
-
-double ffmpegPublishingCpu(rtmp::test::RtmpNginxFixture& nginx, int seconds) {
-    const double before = cpuSeconds(RUSAGE_CHILDREN);
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-hide_banner",
-                  "-loglevel",
-                  "error",
-                  "-re",
-                  "-f",
-                  "lavfi",
-                  "-i",
-                  QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(kWidth).arg(kHeight).arg(kFps),
-                  "-f",
-                  "lavfi",
-                  "-i",
-                  "sine=frequency=440:sample_rate=16000",
-                  "-t",
-                  QString::number(seconds),
-                  "-c:v",
-                  "libx264",
-                  "-preset",
-                  "veryfast",
-                  "-tune",
-                  "zerolatency",
-                  "-profile:v",
-                  "baseline",
-                  "-crf",
-                  "23",
-                  "-g",
-                  QString::number(kFps),
-                  "-bf",
-                  "0",
-                  "-pix_fmt",
-                  "yuv420p",
-                  "-c:a",
-                  "libspeex",
-                  "-ar",
-                  "16000",
-                  "-f",
-                  "flv",
-                  nginx.url(QStringLiteral("live/cpu-ffmpeg"))});
-    if (!ffmpeg.waitForStarted(10000)) return -1;
-    spinUntil([&] { return ffmpeg.state() == QProcess::NotRunning; }, (seconds + 20) * 1000);
-    ffmpeg.waitForFinished(1000);
-    return cpuSeconds(RUSAGE_CHILDREN) - before;
-}
-
-void latency(rtmp::test::RtmpNginxFixture& nginx, int seconds) {
-    media::ScriptedPermission permission(media::DeviceKind::Camera, {});
-    bench::StampCamera camera(permission);
-    camera.setMode(kWidth, kHeight, kFps);
-    camera.setQuality(0, kQuality);
-    camera.setKeyFrameInterval(kFps);
-    rtmp::NetConnection publishing;
-    publishing.connect(nginx.url(QStringLiteral("live")));
-    spinUntil([&] { return publishing.connected(); }, 10000);
-    rtmp::NetStream out(&publishing);
-    out.attachCamera(media::CameraStreamSource::of(&camera));
-    out.publish(QStringLiteral("latency"));
-    spin(1000);
-
-    rtmp::NetConnection playing;
-    playing.connect(nginx.url(QStringLiteral("live")));
-    spinUntil([&] { return playing.connected(); }, 10000);
-    rtmp::NetStream in(&playing);
-    media::StreamPlayer player(in);
-    QList<qint64> delays;
-    QObject::connect(
-        &player.videoSink(), &media::VideoFrameSink::frameReceived, [&](const QImage& image) {
-            const qint64 sent = camera.capturedAt(bench::StampCamera::readStamp(image));
-            if (sent >= 0) delays.append(bench::StampCamera::nowMs() - sent);
-        });
-    in.play(QStringLiteral("latency"));
-    spin(seconds * 1000);
-    std::sort(delays.begin(), delays.end());
-    if (delays.isEmpty()) {
-        std::printf("latency: no frames decoded\n");
-        return;
-    }
-    std::printf(
-        "glass-to-glass latency over %d s (%lld frames, %dx%d@%d through nginx): "
-        "median %lld ms, p95 %lld ms\n",
-        seconds, qlonglong(delays.size()), kWidth, kHeight, kFps,
-        qlonglong(delays[delays.size() / 2]), qlonglong(delays[delays.size() * 95 / 100]));
-}
+using namespace bench;
 
 void twoWaySession(rtmp::test::RtmpNginxFixture& nginx, double minutes) {
     const long startRss = statusKb("VmRSS:");
@@ -211,14 +72,9 @@ int main(int argc, char** argv) {
         std::printf("nginx: %s\n", qPrintable(nginx.error()));
         return 1;
     }
-    const double ours = ourPublishingCpu(nginx, seconds);
-    const double theirs = ffmpegPublishingCpu(nginx, seconds);
-    std::printf(
-        "CPU per minute of publishing %dx%d@%d (camera + Speex microphone), measured over "
-        "%d s and scaled to 60 s: ours %.2f s (includes drawing the synthetic picture), "
-        "ffmpeg command line %.2f s\n",
-        kWidth, kHeight, kFps, seconds, ours * 60 / seconds, theirs * 60 / seconds);
-    latency(nginx, seconds);
+    fairEncode(seconds);
+    displayCpu(nginx, seconds);
+    displayLatency(nginx, seconds);
     twoWaySession(nginx, minutes);
     return 0;
 }

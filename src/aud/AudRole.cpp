@@ -32,7 +32,7 @@ std::shared_ptr<Aud_ClientVO> seededRecord(const QVariant& hash, const QVariant&
 }  // namespace
 
 QStringList AudRole::releaseOrder() {
-    return {QStringLiteral("Aud_SoProxy"), QStringLiteral("Aud_RtmpProxy"),
+    return {Aud_HttpProxy::NAME, QStringLiteral("Aud_SoProxy"), QStringLiteral("Aud_RtmpProxy"),
             Aud_DialogNavigatorMediator::NAME};
 }
 

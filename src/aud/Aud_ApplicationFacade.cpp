@@ -1,5 +1,6 @@
 #include "aud/Aud_ApplicationFacade.h"
 
+#include "aud/AudRole.h"
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/controller/Aud_GetDeviceSettingCommand.h"
 #include "aud/controller/Aud_SaveDeviceSettingCommand.h"
@@ -98,7 +99,7 @@
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "aud/view/mediator/Aud_ViewNavigatorMediator.h"
 
-Aud_ApplicationFacade::Aud_ApplicationFacade() : RoomApplicationFacade(NAME) {}
+Aud_ApplicationFacade::Aud_ApplicationFacade() : RoomApplicationFacade(NAME, AudRole::releaseOrder()) {}
 
 Aud_ApplicationFacade* Aud_ApplicationFacade::getInstance() {
     return Facade::getInstance<Aud_ApplicationFacade>(NAME);

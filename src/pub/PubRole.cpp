@@ -20,7 +20,7 @@
 using room::RecordFields;
 
 QStringList PubRole::releaseOrder() {
-    return {QStringLiteral("Pub_SoProxy"), QStringLiteral("Pub_RtmpProxy"),
+    return {Pub_HttpProxy::NAME, QStringLiteral("Pub_SoProxy"), QStringLiteral("Pub_RtmpProxy"),
             Pub_DialogNavigatorMediator::NAME};
 }
 

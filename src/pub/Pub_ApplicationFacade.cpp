@@ -1,5 +1,6 @@
 #include "pub/Pub_ApplicationFacade.h"
 
+#include "pub/PubRole.h"
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/controller/Pub_GetDeviceSettingCommand.h"
 #include "pub/controller/Pub_SaveDeviceSettingCommand.h"
@@ -79,7 +80,7 @@
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "pub/view/mediator/Pub_ViewNavigatorMediator.h"
 
-Pub_ApplicationFacade::Pub_ApplicationFacade() : RoomApplicationFacade(NAME) {}
+Pub_ApplicationFacade::Pub_ApplicationFacade() : RoomApplicationFacade(NAME, PubRole::releaseOrder()) {}
 
 Pub_ApplicationFacade* Pub_ApplicationFacade::getInstance() {
     return Facade::getInstance<Pub_ApplicationFacade>(NAME);

@@ -2,8 +2,16 @@
 
 #include "platform/ui/ViewNavigator.h"
 #include "room/constant/RoomAppConst.h"
+#include "room/model/PreviousRunReleaser.h"
 
 namespace room {
+
+RoomApplicationFacade::RoomApplicationFacade(QString key, QStringList releaseOrder)
+    : Facade(std::move(key)), releaseOrder_(std::move(releaseOrder)) {}
+
+void RoomApplicationFacade::releaseRun() {
+    PreviousRunReleaser::release(*this, releaseOrder_);
+}
 
 void RoomApplicationFacade::invoke(const QVariantMap& params, ui::ViewNavigator* navigator) {
     sendNotification(RoomAppConst::START_UP,

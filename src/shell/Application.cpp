@@ -120,9 +120,17 @@ void Application::startLaunch() {
     }
 }
 
+// A room run of either role may still be live (a relaunch, or a switch of roles): it goes
+// before anything of the new launch starts.
 void Application::launchWeb() {
+    gateway_->releaseRoomRuns();
     gateway_->closeAppProcess();
-    const QVariantMap launchRecord = text::UrlFormDecoder::decode(invokeArgs.value_or(QString()));
+    const QString query = invokeArgs.value_or(QString());
+    if (!text::UrlFormDecoder::isWellFormed(query)) {
+        qCInfo(lcLaunch) << "launch query is not a list of name=value pairs";
+        return;
+    }
+    const QVariantMap launchRecord = text::UrlFormDecoder::decode(query);
     const int role = roleOf(launchRecord);
     if (role == BOOT_MODE_NONE) {
         return;

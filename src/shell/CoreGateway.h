@@ -18,6 +18,9 @@ public:
 
     virtual void invokeApp(ui::ViewNavigator* navigator) = 0;
     virtual void closeAppProcess() = 0;
+    // Quietly releases what the last run of each room core left open (connection, streams,
+    // shared object, keep-alive), whichever role the coming launch starts.
+    virtual void releaseRoomRuns() = 0;
     // core is Pub or Aud.
     virtual void invokeRoom(Core core, const QVariantMap& params, ui::ViewNavigator* navigator) = 0;
     virtual void forward(Core core, LifeEvent event, ui::ViewNavigator* navigator) = 0;

@@ -14,6 +14,16 @@ void FacadeCoreGateway::closeAppProcess() {
     ApplicationFacade::getInstance()->closeProcess();
 }
 
+// A core that was never launched has nothing to release and is not created for it.
+void FacadeCoreGateway::releaseRoomRuns() {
+    for (const QString& name : {Pub_ApplicationFacade::NAME, Aud_ApplicationFacade::NAME}) {
+        if (auto* facade = dynamic_cast<room::RoomApplicationFacade*>(
+                mvc::Facade::existingInstance(name))) {
+            facade->releaseRun();
+        }
+    }
+}
+
 void FacadeCoreGateway::invokeRoom(Core core, const QVariantMap& params,
                                    ui::ViewNavigator* navigator) {
     if (room::RoomApplicationFacade* facade = room(core)) {

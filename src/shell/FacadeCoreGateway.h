@@ -13,6 +13,7 @@ class FacadeCoreGateway : public CoreGateway {
 public:
     void invokeApp(ui::ViewNavigator* navigator) override;
     void closeAppProcess() override;
+    void releaseRoomRuns() override;
     void invokeRoom(Core core, const QVariantMap& params, ui::ViewNavigator* navigator) override;
     void forward(Core core, LifeEvent event, ui::ViewNavigator* navigator) override;
 

@@ -10,7 +10,8 @@
 #include "aud/view/component/popup/Aud_PresentDialog.h"
 #include "aud/view/component/popup/Aud_ProfileDialog.h"
 #include "aud/view/component/subview/Aud_DataButton.h"
-#include "platform/ui/Scale.h"
+#include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
+#include "mvc/Facade.h"
 
 namespace {
 
@@ -19,15 +20,15 @@ using A = Aud_AppConst;
 // The viewer's profile card and present popup in a session against the stand-in.
 class AudiencePopupTest : public AudienceSessionFixture {
 protected:
-    // As the popup navigator opens them, below the top of the room screen.
+    // Asks for a popup as its button would; the room's popup navigator opens it.
     template <class Popup>
-    Popup* open(Popup* popup) {
-        popup->setNavigator(&navigator);
-        popup->setParent(&navigator);
-        popup->move(0, ui::Scale::px(80));
-        popup->show();
-        popup->popupAdded();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return popup->isCreated(); }, kWaitMs));
+    Popup* open(const QString& notification) {
+        core->sendNotification(notification);
+        auto popups = core->retrieveMediator<Aud_DialogNavigatorMediator>(
+            Aud_DialogNavigatorMediator::NAME);
+        auto* popup = qobject_cast<Popup*>(
+            popups->openPopup(QString::fromLatin1(Popup::staticMetaObject.className())));
+        EXPECT_TRUE(popup && QTest::qWaitFor([&] { return popup->isCreated(); }, kWaitMs));
         return popup;
     }
 };
@@ -36,7 +37,7 @@ protected:
 // names, from the address decoded once more.
 TEST_F(AudiencePopupTest, ProfileCardShowsThePerformerAndThePictureServedByTheStandIn) {
     join();
-    auto* card = open(new Aud_ProfileDialog);
+    auto* card = open<Aud_ProfileDialog>(A::VIEW_CLICK_PROFILE);
     ASSERT_TRUE(QTest::qWaitFor([&] { return card->picture()->isVisible(); }, kWaitMs));
     EXPECT_EQ(card->title(), u"みさき (24歳)"_qs);
     EXPECT_EQ(card->value("tall"), "158");
@@ -45,7 +46,6 @@ TEST_F(AudiencePopupTest, ProfileCardShowsThePerformerAndThePictureServedByTheSt
     EXPECT_FALSE(card->picture()->pixmap().isNull());
     QTest::qWait(50);
     card->grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/aud_profile_dialog_picture.png"));
-    card->leaveStage();
 }
 
 // A picture address that is not a web address is never fetched; the card shows without one.
@@ -53,12 +53,11 @@ TEST_F(AudiencePopupTest, ProfilePictureOutsideTheWebIsNotFetched) {
     ASSERT_TRUE(dev.script("/sp/audience/app/chat/php/get_publisher_info.php", "success",
                            {{"img_url", "file%3A%2F%2F%2Fetc%2Fpasswd"}}));
     join();
-    auto* card = open(new Aud_ProfileDialog);
+    auto* card = open<Aud_ProfileDialog>(A::VIEW_CLICK_PROFILE);
     QSignalSpy settled(card, &Aud_ProfileDialog::pictureSettled);
     ASSERT_TRUE(settled.wait(kWaitMs));
     EXPECT_FALSE(card->picture()->isVisible());
     EXPECT_EQ(card->title(), u"みさき (24歳)"_qs);
-    card->leaveStage();
 }
 
 TEST_F(AudiencePopupTest, PresentRefusedForTooFewPointsShowsTheNotice) {
@@ -72,7 +71,7 @@ TEST_F(AudiencePopupTest, PresentRefusedForTooFewPointsShowsTheNotice) {
     ASSERT_TRUE(dev.roomControl("script", {{"call", "requestSendPresent"},
                                            {"mode", "failed"},
                                            {"fields", QJsonObject{{"reason", "7"}}}}));
-    auto* popup = open(new Aud_PresentDialog);
+    auto* popup = open<Aud_PresentDialog>(A::VIEW_CLICK_PRESENT);
     ASSERT_EQ(popup->buttons()[1]->text(), "300pt");
     EXPECT_FALSE(popup->buttons()[2]->isEnabled());
     QTest::mouseClick(popup->buttons()[1], Qt::LeftButton);
@@ -83,7 +82,6 @@ TEST_F(AudiencePopupTest, PresentRefusedForTooFewPointsShowsTheNotice) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup->shortageNotice()->isVisible(); }, kWaitMs));
     EXPECT_TRUE(popup->buttons()[0]->isEnabled());
     EXPECT_EQ(journal->count(A::VIEW_SHOW_END_VIEW), 0);
-    popup->leaveStage();
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/ui/Scale.h"
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/view/component/popup/Pub_OnlineCommentDialog.h"
+#include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 
 namespace {
 
@@ -21,12 +21,10 @@ class OnlineCommentTest : public PubSessionTest {};
 TEST_F(OnlineCommentTest, CommentReachesTheRoomServerFilteredAndMasked) {
     prepare();
     startWaiting(C::PUBLISHER_MEET_OFF);
-    auto* popup = new Pub_OnlineCommentDialog;
-    popup->setNavigator(&navigator);
-    popup->setParent(&navigator);
-    popup->move(0, ui::Scale::px(80));
-    popup->show();
-    popup->popupAdded();
+    core->sendNotification(C::VIEW_CLICK_ONLINE_COMMENT);
+    auto popups = core->retrieveMediator<Pub_DialogNavigatorMediator>(Pub_DialogNavigatorMediator::NAME);
+    auto* popup = qobject_cast<Pub_OnlineCommentDialog*>(popups->openPopup("Pub_OnlineCommentDialog"));
+    ASSERT_TRUE(popup);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isCreated(); }, 5000));
     QInputMethodEvent commit;
     commit.setCommitString(u"こんにちは①NGワードです"_qs);
@@ -37,7 +35,8 @@ TEST_F(OnlineCommentTest, CommentReachesTheRoomServerFilteredAndMasked) {
     const QJsonObject record = firstRecord("requestOnlineComment");
     EXPECT_EQ(record["comment"].toString(), u"こんにちは?***です"_qs);
     EXPECT_EQ(record["font_color"].toString(), "0xCC0066");
-    popup->leaveStage();
+    // The server's answer closes the popup.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popups->openPopup("Pub_OnlineCommentDialog"); }, 5000));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         heard = listen(Pub_ApplicationFacade::getInstance(), {P::VIEW_CLOSE_CHAT_START});
-        popup = new Pub_ChatStartDialog;
-        popup->setHandleName(u"たろう"_qs);
-        open(popup);
+        popup = open<Pub_ChatStartDialog>(Pub_ApplicationFacade::getInstance(), P::CONTROLLER_SHOW_CHAT_START,
+                                          {{"nickname", u"たろう"_qs}});
+        ASSERT_TRUE(popup);
         mediator = Pub_ApplicationFacade::getInstance()->retrieveMediator<Pub_ChatStartDialogMediator>(
             Pub_ChatStartDialogMediator::NAME);
         ASSERT_TRUE(mediator);
@@ -34,6 +34,8 @@ TEST_F(ChatStartDialogTest, WithoutAPressTheSoundStopsAndTheNoticeClosesAfterTen
     EXPECT_EQ(popup->handleName()->text(), u"たろう"_qs);
     EXPECT_EQ(popup->handleName()->textFormat(), Qt::PlainText);
     EXPECT_TRUE(popup->isBlinking());
+    const QSize view = navigator.activeView()->size();
+    EXPECT_EQ(placeOf(popup), QPoint((view.width() - popup->width()) / 2, (view.height() - popup->height()) / 2));
     EXPECT_EQ(sounds->played, 1);
     EXPECT_TRUE(mediator->isSoundPlaying());
     QTest::qWait(Pub_Style::CHAT_START_BLINK_MS / 2);
@@ -45,6 +47,7 @@ TEST_F(ChatStartDialogTest, WithoutAPressTheSoundStopsAndTheNoticeClosesAfterTen
     EXPECT_EQ(closes(), 1);
     EXPECT_FALSE(mediator->isSoundPlaying());
     EXPECT_FALSE(mediator->hasSoundTimer());
+    EXPECT_FALSE(pubPopups->openPopup("Pub_ChatStartDialog"));
 }
 
 TEST_F(ChatStartDialogTest, StopButtonEndsTheSoundAndClosesOnce) {
@@ -67,7 +70,7 @@ TEST_F(ChatStartDialogTest, HiddenAndShownAgainPlaysNoSecondSound) {
 // Removed some other way (the end screen clears every popup, a relaunch): nothing of the
 // notice goes on over the next screen.
 TEST_F(ChatStartDialogTest, RemovalStopsTheSoundAndTheTimer) {
-    close(popup);
+    closeAll(Pub_ApplicationFacade::getInstance());
     EXPECT_FALSE(Pub_ApplicationFacade::getInstance()->retrieveMediator(Pub_ChatStartDialogMediator::NAME));
     EXPECT_FALSE(mediator->isSoundPlaying());
     EXPECT_EQ(clock.runningTimers(), 0);

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 
 #include "PopupFixture.h"
+#include "room/view/kit/ImageButton.h"
+#include "room/view/popup/DialogBase.h"
 #include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/constant/Pub_AppConst.h"
@@ -55,7 +57,8 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         heard = listen(core(), {P::VIEW_CLICK_SEND_ONLINE_COMMENT, P::VIEW_CLICK_CLOSE_ONLINE_COMMENT});
-        popup = open(new Pub_OnlineCommentDialog, {0, ui::Scale::px(80)});
+        popup = open<Pub_OnlineCommentDialog>(core(), P::VIEW_CLICK_ONLINE_COMMENT);
+        ASSERT_TRUE(popup);
     }
     static Pub_ApplicationFacade* core() { return Pub_ApplicationFacade::getInstance(); }
     // Typed as an input method commits it, so any script goes in.
@@ -112,6 +115,7 @@ TEST_F(OnlineCommentDialogTest, CloseButtonAsksToCloseAndSendsNoComment) {
     QTest::mouseClick(popup->base()->closeButton(), Qt::LeftButton);
     EXPECT_EQ(heard->count(P::VIEW_CLICK_CLOSE_ONLINE_COMMENT), 1);
     EXPECT_TRUE(sent().isEmpty());
+    EXPECT_FALSE(pubPopups->openPopup("Pub_OnlineCommentDialog"));
 }
 
 }  // namespace

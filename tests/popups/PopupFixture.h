@@ -16,7 +16,12 @@
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
-#include "room/view/PendingKit.h"
+#include "platform/ui/PopupLayer.h"
+#include "aud/Aud_ApplicationFacade.h"
+#include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
+#include "pub/Pub_ApplicationFacade.h"
+#include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
+#include "room/view/popup/RoomPopup.h"
 #include "support/FakeRuntime.h"
 
 // Hears the names a test watches for, each with its body, in arrival order.
@@ -31,6 +36,12 @@ public:
     QStringList listNotificationInterests() const override { return names_; }
     void handleNotification(const mvc::Notification& n) override {
         heard_.push_back({n.getName(), n.getBody()});
+        const auto reply = replies_.constFind(n.getName());
+        if (reply != replies_.constEnd()) sendNotification(reply->name, reply->body);
+    }
+    // Answers request at once, as the command that serves it would.
+    void reply(const QString& request, const QString& name, const QVariantMap& body) {
+        replies_.insert(request, {name, body});
     }
     int count(const QString& name) const {
         return int(std::count_if(heard_.begin(), heard_.end(),
@@ -41,6 +52,7 @@ public:
 private:
     QStringList names_;
     std::vector<Heard> heard_;
+    QHash<QString, Heard> replies_;
 };
 
 // A synthetic backend that counts the sounds it is asked to play.
@@ -70,12 +82,17 @@ public:
         navigator.pushView(new ui::View);
         navigator.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&navigator));
+        pubPopups = std::make_shared<Pub_DialogNavigatorMediator>(&navigator);
+        audPopups = std::make_shared<Aud_DialogNavigatorMediator>(&navigator);
+        ASSERT_TRUE(Pub_ApplicationFacade::getInstance()->registerMediator(pubPopups));
+        ASSERT_TRUE(Aud_ApplicationFacade::getInstance()->registerMediator(audPopups));
     }
 
     void TearDown() override {
-        for (const QPointer<room::RoomPopup>& popup : opened_) {
-            if (popup) popup->leaveStage();
-        }
+        pubPopups->releaseQuietly();
+        audPopups->releaseQuietly();
+        Pub_ApplicationFacade::getInstance()->removeMediator(Pub_DialogNavigatorMediator::NAME);
+        Aud_ApplicationFacade::getInstance()->removeMediator(Aud_DialogNavigatorMediator::NAME);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const auto& [core, name] : heard_) core->removeMediator(name);
         media.reset();
@@ -90,23 +107,33 @@ public:
         return recorder;
     }
 
-    // Shows popup over the screen and waits for its creation to complete.
+    // Asks the role's popup navigator for a popup as the room would and waits until its
+    // creation is complete; null when none of that kind opened.
     template <class Popup>
-    Popup* open(Popup* popup, const QPoint& at = {0, 0}) {
-        popup->setNavigator(&navigator);
-        popup->setParent(&navigator);
-        popup->move(at);
-        popup->show();
-        popup->raise();
-        popup->popupAdded();
-        opened_.append(popup);
+    Popup* open(mvc::Facade* core, const QString& notification, const QVariantMap& body = {}) {
+        core->sendNotification(notification, body);
+        const QString kind = QString::fromLatin1(Popup::staticMetaObject.className());
+        room::RoomDialogNavigatorMediator* popups =
+            core == Pub_ApplicationFacade::getInstance()
+                ? static_cast<room::RoomDialogNavigatorMediator*>(pubPopups.get())
+                : audPopups.get();
+        auto* popup = qobject_cast<Popup*>(popups->openPopup(kind));
+        EXPECT_TRUE(popup) << kind.toStdString();
+        if (!popup) return nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return popup->isCreated(); }, kWaitMs));
         return popup;
     }
 
-    static void close(room::RoomPopup* popup) {
-        popup->leaveStage();
+    // Takes popup off the screen some other way than its own close (the end screen, a
+    // relaunch): the navigator closes everything quietly.
+    void closeAll(mvc::Facade* core) {
+        core->sendNotification(QStringLiteral("view_show_end_view"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Where popup lies over the active view, in pixels.
+    QPoint placeOf(QWidget* popup) const {
+        return ui::PopupLayer::positionIn(popup, navigator.activeView());
     }
 
     // Renders widget to build/screens/<name>.png for a look.
@@ -121,8 +148,9 @@ public:
     CountingSounds* sounds = nullptr;
     std::unique_ptr<media::ScopedMediaBackend> media;
     ui::ViewNavigator navigator;
+    std::shared_ptr<Pub_DialogNavigatorMediator> pubPopups;
+    std::shared_ptr<Aud_DialogNavigatorMediator> audPopups;
 
 private:
-    QList<QPointer<room::RoomPopup>> opened_;
     std::vector<std::pair<mvc::Facade*, QString>> heard_;
 };

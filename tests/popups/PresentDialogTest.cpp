@@ -89,15 +89,11 @@ protected:
         heard = listen(core(), {A::VIEW_GET_PRESENT_INFO, A::VIEW_CLICK_PRESENT_POINT});
     }
     static Aud_ApplicationFacade* core() { return Aud_ApplicationFacade::getInstance(); }
-    // Opens the popup and answers its request for the catalogue as the command would.
+    // Opens the popup as the present button would, the catalogue answering its request.
     Aud_PresentDialog* openWith(const QVariant& list) {
-        auto* popup = new Aud_PresentDialog;
-        popup->resize(popup->width(), ui::Scale::px(322));
-        QObject::connect(popup, &room::RoomPopup::createComplete, [list] {
-            core()->sendNotification(A::CONTROLLER_SUCCESS_GET_PRESENT_INFO,
-                                     {{"present_charge_point", list}});
-        });
-        return open(popup, {0, ui::Scale::px(80)});
+        heard->reply(A::VIEW_GET_PRESENT_INFO, A::CONTROLLER_SUCCESS_GET_PRESENT_INFO,
+                     {{"present_charge_point", list}});
+        return open<Aud_PresentDialog>(core(), A::VIEW_CLICK_PRESENT);
     }
     static QList<bool> enabled(Aud_PresentDialog* popup) {
         QList<bool> flags;
@@ -120,6 +116,8 @@ TEST_F(PresentDialogTest, ButtonsWithoutAnEntryAreDisabled) {
 TEST_F(PresentDialogTest, OnePressDisablesAllUntilTheRefusal) {
     Aud_PresentDialog* popup = openWith(catalogue(3));
     EXPECT_EQ(popup->width(), navigator.activeView()->width());
+    EXPECT_EQ(popup->height(), ui::Scale::px(322));
+    EXPECT_EQ(placeOf(popup), QPoint(0, ui::Scale::px(80)));
     screenshot(popup, "aud_present_dialog");
     QTest::mouseClick(popup->buttons()[1], Qt::LeftButton);
     ASSERT_EQ(heard->count(A::VIEW_CLICK_PRESENT_POINT), 1);
@@ -146,10 +144,14 @@ TEST_F(PresentDialogTest, CatalogueNotYetReceivedOffersNothing) {
     EXPECT_EQ(popup->buttons()[0]->text(), u"—"_qs);
 }
 
-TEST_F(PresentDialogTest, RefusalAfterTheCloseChangesNothing) {
+// The server's acceptance closes the popup; a refusal that comes after changes nothing, and
+// the next popup starts afresh.
+TEST_F(PresentDialogTest, AcceptedPresentClosesAndALateRefusalChangesNothing) {
     Aud_PresentDialog* popup = openWith(catalogue(3));
     QTest::mouseClick(popup->buttons()[0], Qt::LeftButton);
-    close(popup);
+    core()->sendNotification(A::MODEL_SUCCESS_REQUEST_SEND_PRESENT);
+    EXPECT_FALSE(audPopups->openPopup("Aud_PresentDialog"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     core()->sendNotification(A::MODEL_FAILED_REQUEST_SEND_PRESENT, {{"result", 0}, {"reason", 7}});
     Aud_PresentDialog* fresh = openWith(catalogue(3));
     EXPECT_EQ(enabled(fresh), (QList<bool>{true, true, true}));

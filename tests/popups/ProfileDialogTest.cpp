@@ -3,6 +3,8 @@
 #include <QScrollBar>
 
 #include "PopupFixture.h"
+#include "room/view/kit/ImageButton.h"
+#include "room/view/popup/DialogBase.h"
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/view/component/popup/Aud_ProfileDialog.h"
@@ -45,19 +47,19 @@ QString longText() { return QString(u"長いコメントです。"_qs).repeated(
 
 class ProfileDialogTest : public PopupFixture {
 protected:
-    Aud_ProfileDialog* openAudienceCard() {
-        return open(new Aud_ProfileDialog, {0, ui::Scale::px(80)});
-    }
+    static Aud_ApplicationFacade* aud() { return Aud_ApplicationFacade::getInstance(); }
+    Aud_ProfileDialog* openAudienceCard() { return open<Aud_ProfileDialog>(aud(), A::VIEW_CLICK_PROFILE); }
     // The card's natural height for the view's width, before any cap.
     static int viewHeight(ui::ViewNavigator& nav) { return nav.activeView()->height(); }
 };
 
 TEST_F(ProfileDialogTest, AudienceCardAsksOnceAndShowsEachFieldInItsRow) {
-    auto heard = listen(Aud_ApplicationFacade::getInstance(), {A::VIEW_GET_PUBLISHER_PROFILE});
+    auto heard = listen(aud(), {A::VIEW_GET_PUBLISHER_PROFILE});
     Aud_ProfileDialog* card = openAudienceCard();
     EXPECT_EQ(heard->count(A::VIEW_GET_PUBLISHER_PROFILE), 1);
+    EXPECT_EQ(placeOf(card), QPoint(0, ui::Scale::px(80)));
 
-    Aud_ApplicationFacade::getInstance()->sendNotification(
+    aud()->sendNotification(
         A::MODEL_SUCCESS_GET_PUBLISHER_PROFILE,
         {{"nickname", u"みさき"_qs}, {"age", "25"}, {"height", "158"}, {"area", "<i>東京</i>"},
          {"url", "http://example.invalid/page"}, {"detail_comment", u"よろしく"_qs}});
@@ -78,7 +80,7 @@ TEST_F(ProfileDialogTest, AudienceCardAsksOnceAndShowsEachFieldInItsRow) {
 
 TEST_F(ProfileDialogTest, PerformerSeesTheAudienceMembersFourRows) {
     auto heard = listen(Pub_ApplicationFacade::getInstance(), {P::VIEW_GET_AUDIENCE_PROFILE});
-    auto* card = open(new Pub_ProfileDialog, {0, ui::Scale::px(80)});
+    auto* card = open<Pub_ProfileDialog>(Pub_ApplicationFacade::getInstance(), P::VIEW_CLICK_PROFILE);
     EXPECT_EQ(heard->count(P::VIEW_GET_AUDIENCE_PROFILE), 1);
     Pub_ApplicationFacade::getInstance()->sendNotification(
         P::MODEL_SUCCESS_GET_AUDIENCE_PROFILE,
@@ -97,7 +99,7 @@ TEST_F(ProfileDialogTest, PerformerSeesTheAudienceMembersFourRows) {
 TEST_F(ProfileDialogTest, LongCardIsCappedAndScrollsAndFollowsTheView) {
     Aud_ProfileDialog* card = openAudienceCard();
     const int cap = ui::Scale::px(80);
-    Aud_ApplicationFacade::getInstance()->sendNotification(
+    aud()->sendNotification(
         A::MODEL_SUCCESS_GET_PUBLISHER_PROFILE, {{"nickname", "A"}, {"detail_comment", longText()}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return card->height() == viewHeight(navigator) - cap; }, kWaitMs));
     EXPECT_EQ(card->width(), navigator.activeView()->width());
@@ -108,7 +110,7 @@ TEST_F(ProfileDialogTest, LongCardIsCappedAndScrollsAndFollowsTheView) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return card->width() == 960; }, kWaitMs));
     EXPECT_EQ(card->height(), viewHeight(navigator) - cap);
 
-    Aud_ApplicationFacade::getInstance()->sendNotification(A::MODEL_SUCCESS_GET_PUBLISHER_PROFILE,
+    aud()->sendNotification(A::MODEL_SUCCESS_GET_PUBLISHER_PROFILE,
                                                            {{"nickname", "A"}});
     navigator.resize(540, 960);
     ASSERT_TRUE(QTest::qWaitFor([&] { return card->width() == 540; }, kWaitMs));
@@ -118,11 +120,16 @@ TEST_F(ProfileDialogTest, LongCardIsCappedAndScrollsAndFollowsTheView) {
 }
 
 TEST_F(ProfileDialogTest, ReplyAfterTheCardClosedReachesNothing) {
+    auto heard = listen(aud(), {A::VIEW_CLICK_CLOSE_PROFILE, A::VIEW_IGNORE_SHOW_PROFILE});
     Aud_ProfileDialog* card = openAudienceCard();
-    close(card);
+    aud()->sendNotification(A::VIEW_CLICK_PROFILE);
+    EXPECT_EQ(heard->count(A::VIEW_IGNORE_SHOW_PROFILE), 1);
+    QTest::mouseClick(card->base()->closeButton(), Qt::LeftButton);
+    EXPECT_EQ(heard->count(A::VIEW_CLICK_CLOSE_PROFILE), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Aud_ApplicationFacade::getInstance()->retrieveMediator(Aud_ProfileDialogMediator::NAME),
               nullptr);
-    Aud_ApplicationFacade::getInstance()->sendNotification(
+    aud()->sendNotification(
         A::MODEL_SUCCESS_GET_PUBLISHER_PROFILE,
         {{"nickname", "late"}, {"img_url", "http%3A%2F%2F127.0.0.1%3A1%2Fp.png"}});
     QTest::qWait(50);
@@ -131,14 +138,14 @@ TEST_F(ProfileDialogTest, ReplyAfterTheCardClosedReachesNothing) {
 // A failed request is not heard: the card keeps its layout's texts and still closes.
 TEST_F(ProfileDialogTest, FailedRequestLeavesAnEmptyCardThatCloses) {
     Aud_ProfileDialog* card = openAudienceCard();
-    Aud_ApplicationFacade::getInstance()->sendNotification(A::MODEL_FAILED_GET_PUBLISHER_PROFILE,
+    aud()->sendNotification(A::MODEL_FAILED_GET_PUBLISHER_PROFILE,
                                                            {{"result", 0}, {"reason", 1}});
     EXPECT_EQ(card->title(), u"プロフィール"_qs);
     EXPECT_EQ(card->value("area"), "");
-    QStringList events;
-    QObject::connect(card, &room::RoomPopup::popupEvent, [&](const QString& e) { events << e; });
+    auto heard = listen(aud(), {A::VIEW_CLICK_CLOSE_PROFILE});
     QTest::mouseClick(card->base()->closeButton(), Qt::LeftButton);
-    EXPECT_EQ(events, QStringList{"click_close"});
+    EXPECT_EQ(heard->count(A::VIEW_CLICK_CLOSE_PROFILE), 1);
+    EXPECT_FALSE(audPopups->openPopup("Aud_ProfileDialog"));
 }
 
 }  // namespace

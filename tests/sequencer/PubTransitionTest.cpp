@@ -21,6 +21,10 @@ const QVariantMap kConnectInfo{{"result", "1"},
                                {"room_hash", "r"},
                                {"room_user_hash", "u"}};
 const QVariantMap kExit{{"reason", 14}};
+// The report of the video that shows the own camera after a pick that gave no camera.
+QVariantMap halfTurnWithoutCamera() {
+    return {{"rotation", 180.0}, {"cam_width", 0.0}, {"cam_height", 0.0}};
+}
 const std::vector<Entry> kLeave{with(C::VIEW_SAVE_END_REASON, kExit),
                                 bare(C::VIEW_STOP_TIMER_PROCESS), bare(C::VIEW_STOP_STREAM),
                                 bare(C::VIEW_DEVICE_OFF), with(C::VIEW_REQUEST_END_CHAT, kExit)};
@@ -193,15 +197,17 @@ const Transition kTransitions[] = {
     {"CameraChangedPreparing",
      C::CONTROLLER_SUCCESS_CHANGE_CAMERA,
      {{"chat_mode", 0}, {"stat", 0}},
-     {}},
+     {with(C::VIEW_REQUEST_CAMERA_INFO_MAIN, halfTurnWithoutCamera())}},
     {"CameraChangedWaiting",
      C::CONTROLLER_SUCCESS_CHANGE_CAMERA,
      {{"chat_mode", 0}, {"stat", 1}},
-     {bare(C::VIEW_ATTACH_CAMERA_TO_STREAM)}},
+     {with(C::VIEW_REQUEST_CAMERA_INFO_MAIN, halfTurnWithoutCamera()),
+      bare(C::VIEW_ATTACH_CAMERA_TO_STREAM)}},
     {"CameraChangedInTwoShot",
      C::CONTROLLER_SUCCESS_CHANGE_CAMERA,
      {{"chat_mode", 4}, {"stat", 2}},
-     {bare(C::VIEW_ATTACH_CAMERA_TO_STREAM)}},
+     {with(C::VIEW_REQUEST_CAMERA_INFO_SUB, halfTurnWithoutCamera()),
+      bare(C::VIEW_ATTACH_CAMERA_TO_STREAM)}},
     {"MicClicked",
      C::VIEW_CLICK_MIC_SETTING,
      {{"is_on", false}},

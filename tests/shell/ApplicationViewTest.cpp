@@ -47,7 +47,7 @@ protected:
 TEST_F(ApplicationViewTest, ColdStartInvocationRaisedBeforeTheViewListensReachesApplication) {
     runtime.raise({{"boot_mode=1&hash=p"}, "openUrl"});
     start();
-    EXPECT_EQ(journal, QStringList({"app.closeProcess", "pub.invoke(boot_mode=1,hash=p)"}));
+    EXPECT_EQ(journal, QStringList({"rooms.releaseRuns", "app.closeProcess", "pub.invoke(boot_mode=1,hash=p)"}));
     EXPECT_TRUE(runtime.keepsAwake());
     EXPECT_TRUE(runtime.runsInBackground());
     EXPECT_EQ(view->msg()->text(), "アプリケーション起動中...");
@@ -123,7 +123,7 @@ TEST_F(ApplicationViewTest, KeepsForwardingAfterLeavingTheNavigator) {
     runtime.raise({{"boot_mode=1&hash=p"}, "openUrl"});
     QTest::qWait(10);
     EXPECT_EQ(journal,
-              QStringList({"aud.deactivate", "app.closeProcess", "pub.invoke(boot_mode=1,hash=p)"}))
+              QStringList({"aud.deactivate", "rooms.releaseRuns", "app.closeProcess", "pub.invoke(boot_mode=1,hash=p)"}))
         << "the navigator stored with the first invocation serves the later ones";
 }
 

@@ -95,7 +95,7 @@ TEST_F(PelivoTest, StartsOnTheLaunchViewScaledToTheRuntimeDpiAndLaunchesTheColdQ
     EXPECT_EQ(pelivo.splashScreen(), nullptr) << "the splash goes once the launch view is up";
     EXPECT_EQ(pelivo.navigator()->activeView(), pelivo.applicationView());
     EXPECT_EQ(pelivo.applicationView()->logoPicture(), L640);
-    EXPECT_EQ(journal, QStringList({"app.closeProcess",
+    EXPECT_EQ(journal, QStringList({"rooms.releaseRuns", "app.closeProcess",
                                     "pub.invoke(boot_mode=01,hash=x,url=http://127.0.0.1:8080)"}));
 }
 

@@ -8,6 +8,10 @@ void RecordingCoreGateway::closeAppProcess() {
     journal_ << "app.closeProcess";
 }
 
+void RecordingCoreGateway::releaseRoomRuns() {
+    journal_ << "rooms.releaseRuns";
+}
+
 void RecordingCoreGateway::invokeRoom(Core core, const QVariantMap& params,
                                       ui::ViewNavigator* navigator) {
     QStringList pairs;

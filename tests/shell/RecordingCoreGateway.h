@@ -12,6 +12,7 @@ public:
 
     void invokeApp(ui::ViewNavigator* navigator) override;
     void closeAppProcess() override;
+    void releaseRoomRuns() override;
     void invokeRoom(Core core, const QVariantMap& params, ui::ViewNavigator* navigator) override;
     void forward(Core core, LifeEvent event, ui::ViewNavigator* navigator) override;
 

@@ -45,6 +45,19 @@ TEST(UrlFormDecoder, Decode) {
     }
 }
 
+TEST(UrlFormDecoder, WellFormedWhenEveryPairHasItsEqualsSign) {
+    const struct {
+        QString text;
+        bool wellFormed;
+    } cases[] = {
+        {"boot_mode=1&hash=abc", true}, {"&x=1&&y=&", true}, {"=v", true}, {"", true},
+        {"boot_mode=1&hash", false},    {"flag", false},     {"x=1&%3D", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UrlFormDecoder::isWellFormed(c.text), c.wellFormed) << c.text.toStdString();
+    }
+}
+
 TEST(UrlFormDecoder, ValuesAreTexts) {
     const QVariantMap vars = UrlFormDecoder::decode(u"boot_mode=2&chat_mode=6");
     for (const QVariant& v : vars) {

@@ -1,6 +1,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTest>
+#include <functional>
 
 #include "WebInfoTest.h"
 #include "aud/constant/Aud_AppConst.h"
@@ -356,6 +357,36 @@ TEST_F(WebInfoTest, OverlappingRequestsEachRaiseTheirOwnNotification) {
     ASSERT_TRUE(waitForHeard(2));
     EXPECT_EQ(recorder_->heard()[0].name, P::MODEL_SUCCESS_GET_PREPARE_INFO);
     EXPECT_EQ(recorder_->heard()[1].name, P::MODEL_SUCCESS_GET_WAIT_INFO);
+}
+
+// A reply belongs to the run that asked: once that run is replaced (a relaunch of the role) or
+// released (a launch of the other role), its late reply is dropped without a word.
+TEST_F(WebInfoTest, AReplyOfAnEndedRunReachesNoLaterRun) {
+    const struct {
+        const char* label;
+        std::function<void(room::RoomApplicationFacade*)> endRun;
+    } cases[] = {
+        {"relaunch",
+         [](room::RoomApplicationFacade* core) {
+             core->sendNotification(
+                 RoomAppConst::START_UP,
+                 {{"params", launchRecord(RoomRole::Publisher)},
+                  {"navigator", QVariant::fromValue<ui::ViewNavigator*>(nullptr)}});
+         }},
+        {"release", [](room::RoomApplicationFacade* core) { core->releaseRun(); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(server_->reset());
+        ASSERT_TRUE(server_->script(
+            QJsonObject{{"path", P::URL_GET_PREPARE_INFO}, {"mode", "slow"}, {"delay_ms", 300}}));
+        launch(RoomRole::Publisher);
+        core_->sendNotification(P::VIEW_GET_PREPARE_INFO);
+        c.endRun(core_);
+        QTest::qWait(600);
+        EXPECT_TRUE(recorder_->heard().empty()) << c.label << ": " << recorder_->heard()[0].name.toStdString();
+        EXPECT_EQ(requestsTo(P::URL_GET_PREPARE_INFO).size(), 1) << c.label;
+        mvc::Facade::removeCore(core_->multitonKey());
+    }
 }
 
 }  // namespace

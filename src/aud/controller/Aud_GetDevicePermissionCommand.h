@@ -1,7 +1,8 @@
 #pragma once
 
-#include "aud/AudRole.h"
+#include "aud/constant/Aud_AppConst.h"
 #include "aud/model/Aud_DevicePermissionProxy.h"
 #include "room/controller/GetDevicePermissionCommand.h"
 
-using Aud_GetDevicePermissionCommand = room::GetDevicePermissionCommand<AudRole>;
+using Aud_GetDevicePermissionCommand = room::GetDevicePermissionCommand<Aud_DevicePermissionProxy,
+                                    Aud_AppConst::CONTROLLER_SUCCESS_GET_DEVICE_PERMISSION>;

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "platform/http/TlsTrust.h"
 #include "platform/http/UrlEncodedForm.h"
 
 namespace http {
@@ -56,6 +57,7 @@ void HttpRequestDelegate::connect(const QString& url, QVariantMap& request, Form
 
     const QByteArray fields = UrlEncodedForm::encode(request);
     QNetworkRequest outgoing(address);
+    if (scheme == QLatin1String("https")) outgoing.setSslConfiguration(TlsTrust::configuration());
     if (method.compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0) {
         QUrl withQuery = address;
         withQuery.setQuery(QString::fromLatin1(fields), QUrl::StrictMode);

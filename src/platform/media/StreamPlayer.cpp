@@ -39,6 +39,12 @@ StreamPlayer::~StreamPlayer() {
     delete audio_;
 }
 
+StreamPlayer* StreamPlayer::of(rtmp::NetStream* stream) {
+    if (!stream) return nullptr;
+    auto* player = stream->findChild<StreamPlayer*>(QString(), Qt::FindDirectChildrenOnly);
+    return player ? player : new StreamPlayer(*stream, stream);
+}
+
 void StreamPlayer::receiveAudio(bool enabled) {
     audioEnabled_ = enabled;
     if (stream_) stream_->receiveAudio(enabled);

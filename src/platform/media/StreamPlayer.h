@@ -26,6 +26,10 @@ public:
     explicit StreamPlayer(rtmp::NetStream& stream, QObject* parent = nullptr);
     ~StreamPlayer() override;
 
+    // The stream's one player, made on first use, so every view of the stream shares one
+    // decode; it goes away with the stream. Null for no stream.
+    static StreamPlayer* of(rtmp::NetStream* stream);
+
     VideoFrameSink& videoSink() { return sink_; }
     AudioPlayback& audioPlayback() { return *playback_; }
     // Tell the server and stop decoding locally, so nothing slips through meanwhile.

@@ -19,6 +19,13 @@ constexpr std::array kDefaults{
     Default{"PELIVO_SERVICE_HOSTS", "pelivo.jp,www.pelivo.jp"},
     Default{"PELIVO_MEDIA", ""},
     Default{"PELIVO_VERSION", PELIVO_VERSION},
+    // The one-to-one mode's connect-info host (host[:port], fetched over HTTPS only) and the
+    // call server's pass key.
+    Default{"PELIVO_CONNECT_INFO_HOST", "call.pelivo.jp"},
+    Default{"PELIVO_PASSKEY", "pelivo-call-7Rq2"},
+    // A PEM file of certificate authorities trusted for HTTPS besides the system's own
+    // (the local stand-in's); it only adds trust and never turns checking off.
+    Default{"PELIVO_TRUSTED_CA_FILE", ""},
 };
 
 QString defaultOf(const QString& name) {

@@ -45,6 +45,15 @@ QString UrlFormDecoder::decodeComponent(QStringView component) {
     return QString::fromUtf8(bytes);
 }
 
+bool UrlFormDecoder::isWellFormed(QStringView text) {
+    for (QStringView pair : text.tokenize(u'&')) {
+        if (!pair.isEmpty() && !pair.contains(u'=')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QVariantMap UrlFormDecoder::decode(QStringView text) {
     QVariantMap variables;
     for (QStringView pair : text.tokenize(u'&')) {

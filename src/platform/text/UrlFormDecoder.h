@@ -18,6 +18,8 @@ class UrlFormDecoder {
 public:
     // Name to value, every value a QString.
     static QVariantMap decode(QStringView text);
+    // Every non-empty pair has its "=": a text that a launch may take as its variables.
+    static bool isWellFormed(QStringView text);
 
 private:
     static QString decodeComponent(QStringView component);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QResizeEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -30,6 +31,15 @@ public:
 signals:
     void createComplete();
     void removeFromNavigator();
+    // Every change of the view's size (a turn of the screen, a resized window); popups that
+    // follow the screen listen to it.
+    void resized();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        emit resized();
+    }
 
 private:
     QVariant data_;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "pub/PubRole.h"
+#include "pub/constant/Pub_AppConst.h"
 #include "pub/model/Pub_DevicePermissionProxy.h"
 #include "room/controller/GetDevicePermissionCommand.h"
 
-using Pub_GetDevicePermissionCommand = room::GetDevicePermissionCommand<PubRole>;
+using Pub_GetDevicePermissionCommand = room::GetDevicePermissionCommand<Pub_DevicePermissionProxy,
+                                    Pub_AppConst::CONTROLLER_SUCCESS_GET_DEVICE_PERMISSION>;

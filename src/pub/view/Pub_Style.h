@@ -8,14 +8,24 @@ struct Pub_Style {
     static constexpr int HANDLE_WIDTH = 320;
     static constexpr int HANDLE_FONT_SIZE = 26;
     static constexpr int WAIT_BAR_HEIGHT = 120;
+    static constexpr int MIC_METER_WIDTH = 440;
+    static constexpr int MIC_METER_HEIGHT = 48;
 
     static inline const QString PREPARE_HEADER_COLOR = QStringLiteral("#333333");
     static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");
     static inline const QString TWO_SHOT_HEADER_COLOR = QStringLiteral("#3300cc");
     static inline const QString HANDLE_BACKGROUND = QStringLiteral("#80000000");
 
+    // The start-wait confirmation's card: its texts are dark on a light card.
+    static inline const QString START_WAIT_CARD = QStringLiteral("#FFFFFF");
+    static inline const QString START_WAIT_TEXT = QStringLiteral("#000000");
+    static inline const QString START_WAIT_HEADLINE_COLOR = QStringLiteral("#F9005D");
+    static constexpr int START_WAIT_TEXT_SIZE = 36;
+    // The prepare-mode explanation's text runs.
+    static constexpr int EXPLANE_TEXT_SIZE = 29;
+    static inline const QString EXPLANE_HIGHLIGHT_COLOR = QStringLiteral("#F9005D");
+
     // Online-comment popup.
-    static constexpr int ONLINE_COMMENT_HEIGHT = 235;
     static constexpr int ONLINE_COMMENT_ROW_TOP = 96;
     static constexpr int ONLINE_COMMENT_ROW_HEIGHT = 88;
     static constexpr int ONLINE_COMMENT_HINT_TOP = 192;

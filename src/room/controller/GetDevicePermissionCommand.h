@@ -2,18 +2,19 @@
 
 #include <memory>
 
-#include "room/controller/RoomCommand.h"
+#include <QString>
+
+#include "mvc/Command.h"
 
 namespace room {
 
 // Asks for the camera, then the microphone, and reports success whatever the answers: a
 // refused device simply reads as none afterwards. While the user answers, the helper's
 // callbacks hold the command and the command holds the helper; the microphone callback
-// releases the helper, which ends the hold, so nothing outlives the asking.
-template <class Role>
-class GetDevicePermissionCommand : public RoomCommand<Role> {
-    using Helper = typename Role::DevicePermissionProxy;
-
+// releases the helper, which ends the hold, so nothing outlives the asking. Helper is the
+// core's permission helper, answered the notification the core reports the end with.
+template <class Helper, const QString& answered>
+class GetDevicePermissionCommand : public mvc::SimpleCommand {
 public:
     void execute(const mvc::Notification&) override {
         helper_ = std::make_unique<Helper>();
@@ -41,7 +42,7 @@ private:
         microphoneAnswered_ = true;
         helper_->dealloc();
         helper_.reset();
-        this->sendNotification(Role::AppConst::CONTROLLER_SUCCESS_GET_DEVICE_PERMISSION);
+        this->sendNotification(answered);
     }
 
     std::unique_ptr<Helper> helper_;

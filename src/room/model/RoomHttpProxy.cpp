@@ -45,13 +45,13 @@ void RoomHttpProxy::getDeveiceSetting(const QString& url) {
         refuse(failure);
         return;
     }
-    const QString core = multitonKey();
+    const Asker asker(*this);
     auto* delegate = new Delegate(
-        [core](const http::HttpReply& reply) {
-            notify(core, RoomAppConst::MODEL_SUCCESS_GET_DEVICE_SETTING,
-                   {{XML, QVariant::fromValue(reply.xml)}});
+        [asker](const http::HttpReply& reply) {
+            asker.notify(RoomAppConst::MODEL_SUCCESS_GET_DEVICE_SETTING,
+                         {{XML, QVariant::fromValue(reply.xml)}});
         },
-        [core, failure](const http::HttpFault&) { notify(core, failure); });
+        [asker, failure](const http::HttpFault&) { asker.notify(failure); });
     QVariantMap request;
     delegate->connect(url, request, Delegate::Form::Xml);
 }
@@ -64,25 +64,29 @@ void RoomHttpProxy::dealloc() {
     deallocProxy(*this, [] {});
 }
 
+void RoomHttpProxy::releaseQuietly() {
+    run_.reset();
+}
+
 void RoomHttpProxy::requestForm(const QString& url, const QVariantMap& request,
                                 const Endpoint& endpoint) {
     if (!mayRequest(url)) {
         refuse(endpoint.failure);
         return;
     }
-    const QString core = multitonKey();
+    const Asker asker(*this);
     auto* delegate = new Delegate(
-        [core, endpoint](const http::HttpReply& reply) {
+        [asker, endpoint](const http::HttpReply& reply) {
             const QVariantMap& fields = reply.variables;
             QVariantMap body = answerBody(fields, endpoint.testedKeys);
             if (!isSuccess(fields)) {
-                endpoint.failureHasBody ? notify(core, endpoint.failure, body)
-                                        : notify(core, endpoint.failure);
+                endpoint.failureHasBody ? asker.notify(endpoint.failure, body)
+                                        : asker.notify(endpoint.failure);
                 return;
             }
-            notify(core, endpoint.success, answerBody(fields, endpoint.successKeys, body));
+            asker.notify(endpoint.success, answerBody(fields, endpoint.successKeys, body));
         },
-        [core, failure = endpoint.failure](const http::HttpFault&) { notify(core, failure); });
+        [asker, failure = endpoint.failure](const http::HttpFault&) { asker.notify(failure); });
     QVariantMap fields = request;
     delegate->connect(url, fields, Delegate::Form::Text);
 }
@@ -102,7 +106,7 @@ void RoomHttpProxy::refuse(const QString& failure) const {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
     QMetaObject::invokeMethod(
-        app, [core = multitonKey(), failure] { notify(core, failure); }, Qt::QueuedConnection);
+        app, [asker = Asker(*this), failure] { asker.notify(failure); }, Qt::QueuedConnection);
 }
 
 // A listed key is present even when the reply lacks it, with an absent value; values pass
@@ -120,14 +124,24 @@ bool RoomHttpProxy::isSuccess(const QVariantMap& reply) {
     return RecordFields::toInteger(reply.value(RESULT)) != RoomAppConst::RESULT_FAILED;
 }
 
-void RoomHttpProxy::notify(const QString& core, const QString& name) {
-    if (mvc::Facade* facade = mvc::Facade::existingInstance(core)) facade->sendNotification(name);
+RoomHttpProxy::Asker::Asker(const RoomHttpProxy& proxy)
+    : core_(proxy.multitonKey()), proxy_(proxy.getProxyName()), run_(proxy.run_) {}
+
+// The asking run's core while the proxy under the name is still that run's, unreleased.
+mvc::Facade* RoomHttpProxy::Asker::currentCore() const {
+    const std::shared_ptr<const char> run = run_.lock();
+    mvc::Facade* facade = run ? mvc::Facade::existingInstance(core_) : nullptr;
+    if (!facade) return nullptr;
+    const auto registered = facade->retrieveProxy<RoomHttpProxy>(proxy_);
+    return registered && registered->run_ == run ? facade : nullptr;
 }
 
-void RoomHttpProxy::notify(const QString& core, const QString& name, const QVariantMap& body) {
-    if (mvc::Facade* facade = mvc::Facade::existingInstance(core)) {
-        facade->sendNotification(name, body);
-    }
+void RoomHttpProxy::Asker::notify(const QString& name) const {
+    if (mvc::Facade* facade = currentCore()) facade->sendNotification(name);
+}
+
+void RoomHttpProxy::Asker::notify(const QString& name, const QVariantMap& body) const {
+    if (mvc::Facade* facade = currentCore()) facade->sendNotification(name, body);
 }
 
 }  // namespace room

@@ -1,16 +1,51 @@
 #include "room/view/RoomScreenView.h"
 
+#include <QPointer>
+
+#include "component/CustomVideo.h"
 #include "mvc/Facade.h"
+#include "room/view/RoomGroup.h"
 
 namespace room {
 
+namespace {
+
+// Runs call on the widget while it exists.
+template <class Widget>
+std::function<void()> whileAlive(Widget* widget, void (Widget::*call)()) {
+    return [target = QPointer<Widget>(widget), call] {
+        if (target) (target->*call)();
+    };
+}
+
+}  // namespace
+
 RoomScreenView::RoomScreenView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent)
-    : View(parent), core_(core), makeMediator_(std::move(makeMediator)) {}
+    : View(parent), core_(core), makeMediator_(std::move(makeMediator)) {
+    connect(this, &View::removeFromNavigator, this, &RoomScreenView::leaveHeld);
+}
+
+void RoomScreenView::hold(component::CustomVideo* video, const QString& name) {
+    video->setObjectName(name);
+    video->hide();
+    held_.push_back({whileAlive(video, &component::CustomVideo::initialize),
+                     whileAlive(video, &component::CustomVideo::leaveStage)});
+}
+
+void RoomScreenView::hold(RoomGroup* group) {
+    held_.push_back({whileAlive(group, &RoomGroup::initialize),
+                     whileAlive(group, &RoomGroup::leaveStage)});
+}
 
 void RoomScreenView::initialize() {
+    for (const Held& widget : held_) widget.initialize();
     if (core_ && makeMediator_) {
         core_->registerMediator(makeMediator_(this));
     }
+}
+
+void RoomScreenView::leaveHeld() {
+    for (const Held& widget : held_) widget.leaveStage();
 }
 
 }  // namespace room

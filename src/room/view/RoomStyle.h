@@ -15,24 +15,65 @@ struct RoomStyle {
     static constexpr int SUB_VIDEO_HEIGHT = 240;
     static constexpr int SUB_VIDEO_MARGIN = 16;
 
+    // Palette of popups and controls.
+    static inline const QString SURFACE = QStringLiteral("#1C1F26");
+    static inline const QString SURFACE_RAISED = QStringLiteral("#262A33");
+    static inline const QString LINE = QStringLiteral("#3A3F4A");
+    static inline const QString TEXT = QStringLiteral("#FFFFFF");
+    static inline const QString TEXT_DIM = QStringLiteral("#AEB4BF");
+    static inline const QString ACCENT = QStringLiteral("#FF4F8B");
+    static inline const QString ACCENT_DEEP = QStringLiteral("#CC0066");
+    static inline const QString KIT_BROKEN_IMAGE = QStringLiteral("#FF4D4F");
+
+    // Text sizes.
+    static constexpr int TEXT_CAPTION = 24;
+    static constexpr int TEXT_BODY = 28;
+    static constexpr int TEXT_TITLE = 32;
+
+    // Dialog frame: corner radius, title bar, margins, the body panel's bottom offset unless a
+    // dialog sets its own.
+    static constexpr int DIALOG_RADIUS = 24;
+    static constexpr int DIALOG_PANEL_RADIUS = 16;
+    static constexpr int DIALOG_TITLE_HEIGHT = 104;
+    static constexpr int DIALOG_MARGIN = 24;
+    static constexpr int DIALOG_GAP = 16;
+    static constexpr int DIALOG_LINE_WIDTH = 2;
+    static constexpr int DIALOG_PANEL_BOTTOM = 24;
+
+    // Popup navigators: the dimming of the first modal popup, the place of popups shown below
+    // the top, and the heights the navigators give.
+    static constexpr qreal MODAL_DIM_OPACITY = 0.4;
+    static constexpr int POPUP_TOP_X = 0;
+    static constexpr int POPUP_TOP_Y = 80;
+    static constexpr int NEED_UPDATE_HEIGHT = 340;
+    static constexpr int NOTIFY_HEIGHT = 322;
+    static constexpr int CONFIRM_HEIGHT = 361;
+    static constexpr int CONFIRM_PANEL_BOTTOM = 138;
+    static constexpr int ONLINE_COMMENT_HEIGHT = 235;
+    static constexpr int PRESENT_HEIGHT = 322;
+    // The viewer's camera balloon by chat mode: peep, and two-shot with the camera list.
+    static constexpr int CAMERA_BALLOON_WIDTH = 366;
+    static constexpr int CAMERA_BALLOON_PEEP_HEIGHT = 130;
+    static constexpr int CAMERA_BALLOON_TWO_SHOT_HEIGHT = 465;
+    static constexpr int NEED_UPDATE_PANEL_BOTTOM = 100;
+
+    // camera list and its rows
+    static constexpr int CAMERA_ROW_HEIGHT = 71;
+    static constexpr int CAMERA_ROW_MARGIN = 16;
+    static constexpr int CAMERA_LIST_FONT_SIZE = 29;
+    static constexpr int CAMERA_LIST_WIDTH = 318;
+    static inline const QString CAMERA_LIST_BORDER = QStringLiteral("#000000");
+    static inline const QString CAMERA_ROW_FILL = QStringLiteral("#ffffff");
+    static inline const QString CAMERA_ROW_CARET_FILL = QStringLiteral("#b2f0ed");
+    static inline const QString CAMERA_ROW_TEXT = QStringLiteral("#000000");
+
     // Room popups with content (profile, present, online comment, notices).
     static constexpr int POPUP_WIDTH = 640;
-    static constexpr int POPUP_PADDING = 24;
-    static constexpr int POPUP_BODY_TOP = 104;  // below the frame's title bar
-    static constexpr int POPUP_GAP = 16;
-    static constexpr int POPUP_TEXT_SIZE = 28;
-    static constexpr int POPUP_CAPTION_SIZE = 24;
-    static inline const QString POPUP_TEXT = QStringLiteral("#FFFFFF");
-    static inline const QString POPUP_TEXT_DIM = QStringLiteral("#AEB4BF");
-    static inline const QString POPUP_SURFACE = QStringLiteral("#1C1F26");
-    static inline const QString POPUP_SURFACE_RAISED = QStringLiteral("#262A33");
-    static inline const QString POPUP_LINE = QStringLiteral("#3A3F4A");
-    static inline const QString POPUP_WARNING = QStringLiteral("#FFB23F");
+    static inline const QString WARNING = QStringLiteral("#FFB23F");
     // The profile rows sit on a light card so that either role's title colour reads.
     static inline const QString PROFILE_CARD = QStringLiteral("#FFFFFF");
     static inline const QString PROFILE_VALUE = QStringLiteral("#0E0F13");
     static constexpr int PROFILE_ROW_GAP = 12;
     static constexpr int PROFILE_PICTURE_WIDTH = 240;
     static constexpr int PROFILE_PICTURE_HEIGHT = 320;
-    static constexpr int PROFILE_CAP_MARGIN = 80;  // the card ends this far above the view's bottom
 };

@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/ui/Scale.h"
+
 namespace room {
 
 void RoomWidgets::fill(QWidget* widget, const QString& colour) {
@@ -18,6 +20,17 @@ QWidget* RoomWidgets::placeholder(const QString& name, QWidget* parent, const QS
     if (!colour.isEmpty()) fill(widget, colour);
     widget->hide();
     return widget;
+}
+
+void RoomWidgets::styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold) {
+    QFont font = widget->font();
+    font.setPixelSize(std::max(1, ui::Scale::px(sizeUnits)));
+    font.setBold(bold);
+    widget->setFont(font);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, QColor(colour));
+    p.setColor(QPalette::Text, QColor(colour));
+    widget->setPalette(p);
 }
 
 }  // namespace room

@@ -14,6 +14,8 @@ public:
     // Stands in for a widget of its own until that widget exists; hidden, as the widget is
     // until it shows itself, and painted when a colour is given.
     static QWidget* placeholder(const QString& name, QWidget* parent, const QString& colour = {});
+    // Text size in layout units, colour and weight of a label or text area.
+    static void styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold = false);
 };
 
 }  // namespace room

@@ -2,6 +2,8 @@
 
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/view/Aud_Style.h"
+#include "aud/view/component/subview/Aud_MainVideoView.h"
+#include "aud/view/component/subview/Aud_SubVideoView.h"
 #include "aud/view/mediator/Aud_ChatViewMediator.h"
 #include "platform/ui/Scale.h"
 #include "room/view/RoomStyle.h"
@@ -14,13 +16,15 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
               return std::make_shared<Aud_ChatViewMediator>(static_cast<Aud_ChatView*>(view));
           },
           parent),
-      mainVideo_(room::RoomWidgets::placeholder(QStringLiteral("main_video"), this)),
-      subVideo_(room::RoomWidgets::placeholder(QStringLiteral("sub_video"), this)),
+      mainVideo_(new Aud_MainVideoView(this)),
+      subVideo_(new Aud_SubVideoView(this)),
       twoShotHeader_(room::RoomWidgets::placeholder(QStringLiteral("two_shot_header"), this,
                                                     Aud_Style::HEADER_COLOR)),
       iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), this,
                                                 RoomStyle::BAR_BACKGROUND)) {
     room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
+    hold(mainVideo_, QStringLiteral("main_video"));
+    hold(subVideo_, QStringLiteral("sub_video"));
 }
 
 // The performer's video fills the screen; the bars and the own video lie over it.

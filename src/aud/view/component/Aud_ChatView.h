@@ -2,6 +2,9 @@
 
 #include "room/view/RoomScreenView.h"
 
+class Aud_MainVideoView;
+class Aud_SubVideoView;
+
 // The audience's room screen. Its four areas hold widgets that show and hide themselves on
 // the mode the sequencer broadcasts.
 class Aud_ChatView : public room::RoomScreenView {
@@ -11,15 +14,15 @@ public:
 
     QWidget* twoShotHeader() const { return twoShotHeader_; }
     QWidget* iconGroup() const { return iconGroup_; }
-    QWidget* mainVideo() const { return mainVideo_; }
-    QWidget* subVideo() const { return subVideo_; }
+    Aud_MainVideoView* mainVideo() const { return mainVideo_; }
+    Aud_SubVideoView* subVideo() const { return subVideo_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* mainVideo_;
-    QWidget* subVideo_;
+    Aud_MainVideoView* mainVideo_;
+    Aud_SubVideoView* subVideo_;
     QWidget* twoShotHeader_;
     QWidget* iconGroup_;
 };

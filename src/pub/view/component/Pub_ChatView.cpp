@@ -3,6 +3,8 @@
 #include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/view/Pub_Style.h"
+#include "pub/view/component/subview/Pub_MainVideoView.h"
+#include "pub/view/component/subview/Pub_SubVideoView.h"
 #include "pub/view/mediator/Pub_ChatViewMediator.h"
 #include "room/view/RoomArea.h"
 #include "room/view/RoomStyle.h"
@@ -15,8 +17,8 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
               return std::make_shared<Pub_ChatViewMediator>(static_cast<Pub_ChatView*>(view));
           },
           parent),
-      mainVideo_(room::RoomWidgets::placeholder(QStringLiteral("main_video"), this)),
-      subVideo_(room::RoomWidgets::placeholder(QStringLiteral("sub_video"), this)),
+      mainVideo_(new Pub_MainVideoView(this)),
+      subVideo_(new Pub_SubVideoView(this)),
       header_(new room::RoomArea(this)),
       handle_(new room::RoomArea(this)),
       waitGroup_(room::RoomWidgets::placeholder(QStringLiteral("wait_group"), this)),
@@ -24,6 +26,8 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
     header_->setObjectName(QStringLiteral("header"));
     handle_->setObjectName(QStringLiteral("handle"));
     room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
+    hold(mainVideo_, QStringLiteral("main_video"));
+    hold(subVideo_, QStringLiteral("sub_video"));
     // The swapped widgets' mediators go with the screen, before a new run's screen comes in.
     connect(this, &View::removeFromNavigator, this, &Pub_ChatView::emptyAreas);
 }

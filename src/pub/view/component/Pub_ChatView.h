@@ -2,6 +2,9 @@
 
 #include "room/view/RoomScreenView.h"
 
+class Pub_MainVideoView;
+class Pub_SubVideoView;
+
 namespace room {
 class RoomArea;
 }
@@ -16,8 +19,8 @@ public:
     room::RoomArea* header() const { return header_; }
     room::RoomArea* handle() const { return handle_; }
     QWidget* iconGroup() const { return iconGroup_; }
-    QWidget* mainVideo() const { return mainVideo_; }
-    QWidget* subVideo() const { return subVideo_; }
+    Pub_MainVideoView* mainVideo() const { return mainVideo_; }
+    Pub_SubVideoView* subVideo() const { return subVideo_; }
     QWidget* waitGroup() const { return waitGroup_; }
 
 protected:
@@ -26,8 +29,8 @@ protected:
 private:
     void emptyAreas();
 
-    QWidget* mainVideo_;
-    QWidget* subVideo_;
+    Pub_MainVideoView* mainVideo_;
+    Pub_SubVideoView* subVideo_;
     room::RoomArea* header_;
     room::RoomArea* handle_;
     QWidget* waitGroup_;

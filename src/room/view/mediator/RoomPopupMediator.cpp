@@ -1,6 +1,6 @@
 #include "room/view/mediator/RoomPopupMediator.h"
 
-#include "room/view/PendingKit.h"
+#include "room/view/popup/RoomPopup.h"
 
 namespace room {
 

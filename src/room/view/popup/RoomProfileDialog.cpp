@@ -45,11 +45,11 @@ RoomProfileDialog::RoomProfileDialog(DialogBase* base, const Shape& shape, QWidg
       rows_(new QVBoxLayout(content_)),
       rowList_(shape.rows) {
     setFollowsView(true);
-    resize(ui::Scale::px(RoomStyle::POPUP_WIDTH), ui::Scale::px(RoomStyle::POPUP_BODY_TOP));
+    resize(ui::Scale::px(RoomStyle::POPUP_WIDTH), ui::Scale::px(RoomStyle::DIALOG_TITLE_HEIGHT));
 
     content_->setObjectName(QStringLiteral("content"));
     RoomWidgets::fill(content_, RoomStyle::PROFILE_CARD);
-    const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
+    const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
     rows_->setContentsMargins(pad, pad, pad, pad);
     rows_->setSpacing(ui::Scale::px(RoomStyle::PROFILE_ROW_GAP));
     if (shape.withPicture) {
@@ -129,24 +129,24 @@ void RoomProfileDialog::showPicture(const QImage& picture) {
 }
 
 int RoomProfileDialog::scrollerTop() const {
-    return ui::Scale::px(RoomStyle::POPUP_BODY_TOP);
+    return ui::Scale::px(RoomStyle::DIALOG_TITLE_HEIGHT);
 }
 
 void RoomProfileDialog::resizeView() {
     const QSize view = viewSize();
     if (!view.isValid()) return;
-    const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
+    const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
     const int width = view.width();
     const int contentHeight = qMax(content_->layout()->heightForWidth(width - 2 * pad),
                                    content_->layout()->minimumSize().height());
     const int naturalBottom = contentHeight + scrollerTop() + y();
     const int natural = scrollerTop() + contentHeight + pad;
     const bool capped = naturalBottom > view.height();
-    resize(width, capped ? view.height() - ui::Scale::px(RoomStyle::PROFILE_CAP_MARGIN) : natural);
+    resize(width, capped ? view.height() - ui::Scale::px(RoomStyle::POPUP_TOP_Y) : natural);
 }
 
 void RoomProfileDialog::contentChanged() {
-    const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
+    const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
     scroller_->setGeometry(pad, scrollerTop(), width() - 2 * pad,
                            qMax(0, height() - scrollerTop() - pad));
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "room/view/PendingKit.h"
+#include "room/view/popup/FramedPopup.h"
 
 class QImage;
 class QLabel;

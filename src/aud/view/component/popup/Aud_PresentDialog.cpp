@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "aud/Aud_ApplicationFacade.h"
+#include "aud/view/component/popup/Aud_DialogBase.h"
 #include "aud/view/component/subview/Aud_DataButton.h"
 #include "aud/view/mediator/Aud_PresentDialogMediator.h"
 #include "platform/ui/Scale.h"
@@ -25,7 +26,7 @@ Aud_PresentDialog::Aud_PresentDialog(QWidget* parent)
     resize(ui::Scale::px(RoomStyle::POPUP_WIDTH), height());
 
     auto* row = new QHBoxLayout;
-    row->setSpacing(ui::Scale::px(RoomStyle::POPUP_GAP));
+    row->setSpacing(ui::Scale::px(RoomStyle::DIALOG_GAP));
     for (int i = 0; i < Aud_PresentCatalogue::BUTTON_COUNT; ++i) {
         auto* button = new Aud_DataButton(body_);
         button->setObjectName(QStringLiteral("btn%1").arg(i));
@@ -39,14 +40,14 @@ Aud_PresentDialog::Aud_PresentDialog(QWidget* parent)
     shortage_->setText(QStringLiteral("ポイントが不足しています"));
     shortage_->setAlignment(Qt::AlignCenter);
     QFont font = shortage_->font();
-    font.setPixelSize(ui::Scale::px(RoomStyle::POPUP_TEXT_SIZE));
+    font.setPixelSize(ui::Scale::px(RoomStyle::TEXT_BODY));
     shortage_->setFont(font);
-    shortage_->setStyleSheet(QStringLiteral("color: %1").arg(RoomStyle::POPUP_WARNING));
+    shortage_->setStyleSheet(QStringLiteral("color: %1").arg(RoomStyle::WARNING));
     shortage_->hide();
 
     auto* column = new QVBoxLayout(body_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(ui::Scale::px(RoomStyle::POPUP_GAP));
+    column->setSpacing(ui::Scale::px(RoomStyle::DIALOG_GAP));
     column->addLayout(row);
     column->addWidget(shortage_);
     column->addStretch(1);
@@ -94,7 +95,7 @@ void Aud_PresentDialog::resizeView() {
 }
 
 void Aud_PresentDialog::contentChanged() {
-    const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
-    const int top = ui::Scale::px(RoomStyle::POPUP_BODY_TOP);
+    const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
+    const int top = ui::Scale::px(RoomStyle::DIALOG_TITLE_HEIGHT);
     body_->setGeometry(pad, top, width() - 2 * pad, qMax(0, height() - top - pad));
 }

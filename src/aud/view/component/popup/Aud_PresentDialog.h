@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "aud/util/Aud_PresentCatalogue.h"
-#include "room/view/PendingKit.h"
+#include "room/view/popup/FramedPopup.h"
 
 class Aud_DataButton;
 class QLabel;

@@ -2,6 +2,7 @@
 
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/util/Aud_StringUtil.h"
+#include "aud/view/component/popup/Aud_DialogBase.h"
 #include "aud/view/mediator/Aud_ProfileDialogMediator.h"
 
 namespace {

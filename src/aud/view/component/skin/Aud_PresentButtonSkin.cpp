@@ -1,11 +1,10 @@
 #include "aud/view/component/skin/Aud_PresentButtonSkin.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "aud/view/Aud_Style.h"
 #include "platform/ui/Scale.h"
-#include "room/view/PendingKit.h"
+#include "room/view/RoomImages.h"
 #include "room/view/RoomStyle.h"
 
 QSize Aud_PresentButtonSkin::minimumSize() {
@@ -14,7 +13,6 @@ QSize Aud_PresentButtonSkin::minimumSize() {
 
 void Aud_PresentButtonSkin::paint(QPainter& painter, const QRect& area, const QString& label,
                                   State state) {
-    static QSvgRenderer background(RoomImages::aud(QStringLiteral("bg_present_button")).path());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (state == State::Down) {
@@ -22,13 +20,13 @@ void Aud_PresentButtonSkin::paint(QPainter& painter, const QRect& area, const QS
     } else if (state == State::Disabled) {
         painter.setOpacity(Aud_Style::PRESENT_DISABLED_OPACITY);
     }
-    background.render(&painter, area);
+    painter.drawPixmap(area, RoomImages::aud(QStringLiteral("bg_present_button")).pixmap(area.size()));
     QFont font = painter.font();
     font.setPixelSize(ui::Scale::px(Aud_Style::PRESENT_LABEL_SIZE));
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(QColor(state == State::Disabled ? RoomStyle::POPUP_TEXT_DIM
-                                                   : RoomStyle::POPUP_TEXT));
+    painter.setPen(QColor(state == State::Disabled ? RoomStyle::TEXT_DIM
+                                                   : RoomStyle::TEXT));
     painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, label);
     painter.restore();
 }

@@ -4,11 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QSvgRenderer>
 
 #include "platform/media/SoundChannel.h"
 #include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
+#include "pub/view/component/subview/Pub_ImageButton.h"
+#include "room/view/RoomImages.h"
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/view/Pub_SoundAssets.h"
 #include "pub/view/Pub_Style.h"
@@ -36,7 +37,7 @@ Pub_AdminAlertDialog::Pub_AdminAlertDialog(QWidget* parent)
     QFont font = msg_->font();
     font.setPixelSize(ui::Scale::px(Pub_Style::ADMIN_ALERT_TEXT_SIZE));
     msg_->setFont(font);
-    msg_->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(RoomStyle::POPUP_TEXT));
+    msg_->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(RoomStyle::TEXT));
     scroller_->setObjectName(QStringLiteral("scroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -92,18 +93,17 @@ void Pub_AdminAlertDialog::resizeView() {
 
 void Pub_AdminAlertDialog::resizeEvent(QResizeEvent* event) {
     RoomPopup::resizeEvent(event);
-    const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
+    const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
     const int top = ui::Scale::px(Pub_Style::ADMIN_ALERT_HEADING_TOP);
     const int heading = ui::Scale::px(Pub_Style::ADMIN_ALERT_HEADING_HEIGHT);
     heading_->setGeometry(pad, top, ui::Scale::px(Pub_Style::ADMIN_ALERT_HEADING_WIDTH), heading);
-    const int textTop = top + heading + ui::Scale::px(RoomStyle::POPUP_GAP) / 2;
+    const int textTop = top + heading + ui::Scale::px(RoomStyle::DIALOG_GAP) / 2;
     scroller_->setGeometry(pad, textTop, qMax(0, width() - 2 * pad), qMax(0, height() - textTop - pad));
 }
 
 void Pub_AdminAlertDialog::paintEvent(QPaintEvent*) {
-    static QSvgRenderer background(RoomImages::pub(QStringLiteral("bg_admin_alert")).path());
     QPainter painter(this);
-    background.render(&painter, QRectF(rect()));
+    painter.drawPixmap(rect(), RoomImages::pub(QStringLiteral("bg_admin_alert")).pixmap(size()));
 }
 
 void Pub_AdminAlertDialog::mousePressEvent(QMouseEvent* event) {

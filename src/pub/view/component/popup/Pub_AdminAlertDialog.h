@@ -4,7 +4,9 @@
 
 #include "platform/media/Sound.h"
 #include "platform/media/SoundChannel.h"
-#include "room/view/PendingKit.h"
+#include "room/view/popup/RoomPopup.h"
+
+class Pub_ImageButton;
 
 class QLabel;
 class QScrollArea;

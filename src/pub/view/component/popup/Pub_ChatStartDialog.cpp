@@ -6,7 +6,11 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/PopupLayer.h"
+#include "platform/ui/View.h"
 #include "pub/Pub_ApplicationFacade.h"
+#include "pub/view/component/subview/Pub_ImageButton.h"
+#include "room/view/RoomImages.h"
 #include "pub/view/Pub_Style.h"
 #include "pub/view/mediator/Pub_ChatStartDialogMediator.h"
 #include "room/view/RoomStyle.h"
@@ -21,7 +25,7 @@ QLabel* centredLabel(QWidget* parent, int size, bool bold) {
     font.setPixelSize(ui::Scale::px(size));
     font.setBold(bold);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1").arg(RoomStyle::POPUP_TEXT));
+    label->setStyleSheet(QStringLiteral("color: %1").arg(RoomStyle::TEXT));
     return label;
 }
 
@@ -60,9 +64,9 @@ Pub_ChatStartDialog::Pub_ChatStartDialog(QWidget* parent)
     });
 
     auto* column = new QVBoxLayout(this);
-    const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
+    const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
     column->setContentsMargins(pad, pad, pad, pad);
-    column->setSpacing(ui::Scale::px(RoomStyle::POPUP_GAP) / 2);
+    column->setSpacing(ui::Scale::px(RoomStyle::DIALOG_GAP) / 2);
     column->addWidget(handleName_);
     column->addWidget(caption);
     column->addWidget(stopSound_, 0, Qt::AlignHCenter);
@@ -71,10 +75,6 @@ Pub_ChatStartDialog::Pub_ChatStartDialog(QWidget* parent)
 void Pub_ChatStartDialog::initialize() {
     Pub_ApplicationFacade::getInstance()->registerMediator(
         std::make_shared<Pub_ChatStartDialogMediator>(this));
-}
-
-void Pub_ChatStartDialog::setHandleName(const QString& nickname) {
-    handleName_->setText(nickname);
 }
 
 void Pub_ChatStartDialog::startBlink() {
@@ -87,10 +87,7 @@ bool Pub_ChatStartDialog::isBlinking() const {
 
 // Centred over the active view again after each of its resizes.
 void Pub_ChatStartDialog::applyLayoutRule() {
-    ui::View* view = activeView();
-    if (!view || !parentWidget()) return;
-    const QPoint centred((view->width() - width()) / 2, (view->height() - height()) / 2);
-    move(parentWidget()->mapFromGlobal(view->mapToGlobal(centred)));
+    if (ui::View* view = activeView()) ui::PopupLayer::centrePopup(this, view);
 }
 
 void Pub_ChatStartDialog::showEvent(QShowEvent* event) {

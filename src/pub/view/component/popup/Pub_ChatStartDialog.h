@@ -2,7 +2,9 @@
 
 #include <QColor>
 
-#include "room/view/PendingKit.h"
+#include "room/view/popup/RoomPopup.h"
+
+class Pub_ImageButton;
 
 class QLabel;
 class QVariantAnimation;
@@ -18,7 +20,6 @@ public:
     explicit Pub_ChatStartDialog(QWidget* parent = nullptr);
 
     QLabel* handleName() const { return handleName_; }
-    void setHandleName(const QString& nickname);
     // Starts the blink unless it is already running.
     void startBlink();
     bool isBlinking() const;

@@ -6,6 +6,9 @@
 
 #include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
+#include "pub/view/component/popup/Pub_DialogBase.h"
+#include "pub/view/component/subview/Pub_ImageButton.h"
+#include "room/view/RoomImages.h"
 #include "pub/view/Pub_Style.h"
 #include "pub/view/mediator/Pub_OnlineCommentDialogMediator.h"
 #include "room/view/RoomStyle.h"
@@ -19,23 +22,23 @@ Pub_OnlineCommentDialog::Pub_OnlineCommentDialog(QWidget* parent)
       hint_(new QLabel(this)) {
     setObjectName(QStringLiteral("Pub_OnlineCommentDialog"));
     setFollowsView(true);
-    resize(ui::Scale::px(RoomStyle::POPUP_WIDTH), ui::Scale::px(Pub_Style::ONLINE_COMMENT_HEIGHT));
+    resize(ui::Scale::px(RoomStyle::POPUP_WIDTH), ui::Scale::px(RoomStyle::ONLINE_COMMENT_HEIGHT));
     setTitle(QStringLiteral("オンラインコメント"));
 
     rect_->setObjectName(QStringLiteral("rect"));
     rect_->setStyleSheet(QStringLiteral("#rect { background: %1; border: %2px solid %3; "
                                         "border-radius: %4px; }")
-                             .arg(RoomStyle::POPUP_SURFACE_RAISED)
+                             .arg(RoomStyle::SURFACE_RAISED)
                              .arg(qMax(1, ui::Scale::px(2)))
-                             .arg(RoomStyle::POPUP_LINE)
+                             .arg(RoomStyle::LINE)
                              .arg(ui::Scale::px(Pub_Style::ONLINE_COMMENT_RADIUS)));
     comment_->setObjectName(QStringLiteral("comment"));
     comment_->setFrame(false);
     QFont font = comment_->font();
-    font.setPixelSize(ui::Scale::px(RoomStyle::POPUP_TEXT_SIZE));
+    font.setPixelSize(ui::Scale::px(RoomStyle::TEXT_BODY));
     comment_->setFont(font);
     comment_->setStyleSheet(QStringLiteral("background: transparent; color: %1")
-                                .arg(RoomStyle::POPUP_TEXT));
+                                .arg(RoomStyle::TEXT));
     comment_->installEventFilter(this);
 
     send_->setObjectName(QStringLiteral("send_btn"));
@@ -48,9 +51,9 @@ Pub_OnlineCommentDialog::Pub_OnlineCommentDialog(QWidget* parent)
     hint_->setTextFormat(Qt::PlainText);
     hint_->setText(QStringLiteral("全角20文字（半角40文字）まで送信できます"));
     QFont caption = hint_->font();
-    caption.setPixelSize(ui::Scale::px(RoomStyle::POPUP_CAPTION_SIZE));
+    caption.setPixelSize(ui::Scale::px(RoomStyle::TEXT_CAPTION));
     hint_->setFont(caption);
-    hint_->setStyleSheet(QStringLiteral("color: %1").arg(RoomStyle::POPUP_TEXT_DIM));
+    hint_->setStyleSheet(QStringLiteral("color: %1").arg(RoomStyle::TEXT_DIM));
 
 }
 
@@ -79,8 +82,8 @@ void Pub_OnlineCommentDialog::resizeView() {
 }
 
 void Pub_OnlineCommentDialog::contentChanged() {
-    const int pad = ui::Scale::px(RoomStyle::POPUP_PADDING);
-    const int gap = ui::Scale::px(RoomStyle::POPUP_GAP);
+    const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
+    const int gap = ui::Scale::px(RoomStyle::DIALOG_GAP);
     const int top = ui::Scale::px(Pub_Style::ONLINE_COMMENT_ROW_TOP);
     const int row = ui::Scale::px(Pub_Style::ONLINE_COMMENT_ROW_HEIGHT);
     send_->setGeometry(width() - pad - row, top, row, row);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "room/view/PendingKit.h"
+#include "room/view/popup/FramedPopup.h"
+
+class Pub_ImageButton;
 
 class QLabel;
 class QLineEdit;

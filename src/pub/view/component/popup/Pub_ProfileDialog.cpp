@@ -1,6 +1,7 @@
 #include "pub/view/component/popup/Pub_ProfileDialog.h"
 
 #include "pub/Pub_ApplicationFacade.h"
+#include "pub/view/component/popup/Pub_DialogBase.h"
 #include "pub/view/mediator/Pub_ProfileDialogMediator.h"
 
 namespace {

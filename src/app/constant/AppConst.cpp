@@ -1,0 +1,13 @@
+#include "app/constant/AppConst.h"
+
+#include "platform/runtime/Settings.h"
+
+QString AppConst::URL_CONNECT_INFO() {
+    return QStringLiteral("https://") +
+           runtime::Settings::text(QStringLiteral("PELIVO_CONNECT_INFO_HOST")) +
+           QStringLiteral("/apps/xml/connect_info.xml");
+}
+
+QString AppConst::PASSKEY() {
+    return runtime::Settings::text(QStringLiteral("PELIVO_PASSKEY"));
+}

@@ -1,0 +1,6 @@
+#include "app/controller/ActiveTimeOutCommand.h"
+
+void ActiveTimeOutCommand::execute(const mvc::Notification&) {
+    if (const auto d = devices()) d->restoreWhileOn();
+    sendNotification(AppConst::CONTROLLER_SUCCESS_ACTIVE_TIME_OUT_PROCCESS);
+}

@@ -1,0 +1,5 @@
+#include "app/controller/DeactivateCommand.h"
+
+void DeactivateCommand::execute(const mvc::Notification&) {
+    if (const auto d = devices()) d->muteWhileOn();
+}

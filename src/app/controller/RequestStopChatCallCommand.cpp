@@ -1,0 +1,5 @@
+#include "app/controller/RequestStopChatCallCommand.h"
+
+void RequestStopChatCallCommand::execute(const mvc::Notification& notification) {
+    if (const auto client = rtmp()) client->requestStopChatCall(invitationRecord(notification));
+}

@@ -1,0 +1,30 @@
+#include "app/controller/SaveRegisterInfoCommand.h"
+
+#include "room/model/vo/RecordFields.h"
+
+using room::RecordFields;
+
+void SaveRegisterInfoCommand::execute(const mvc::Notification& notification) {
+    const QVariantMap& body = notification.getBody();
+    const QString handleName = RecordFields::toText(body.value(QStringLiteral("handle_name")));
+    const QString comment = RecordFields::toText(body.value(QStringLiteral("comment")));
+    const int sex = RecordFields::toInteger(body.value(QStringLiteral("sex")));
+    const auto so = store();
+    if (so && RecordFields::toFlag(body.value(QStringLiteral("isOnStorageData")))) {
+        so->flush({{LocalSharedProxy::HANDLE_NAME, handleName},
+                   {LocalSharedProxy::SEX, sex},
+                   {LocalSharedProxy::COMMENT, comment},
+                   {LocalSharedProxy::CLIENT_HASH,
+                    RecordFields::toText(body.value(QStringLiteral("client_hash")))},
+                   {LocalSharedProxy::DEVICE_TYPE, AppConst::DEVICE_TYPE_ANDROID}});
+    }
+    if (const auto me = account()) {
+        AccountDataVO& vo = me->vo;
+        vo.clientHash = so ? so->getValue(LocalSharedProxy::CLIENT_HASH).toString() : QString();
+        vo.sex = sex;
+        vo.comment = comment;
+        vo.handleName = handleName;
+        vo.deviceType = AppConst::DEVICE_TYPE_ANDROID;
+    }
+    sendNotification(AppConst::CONTROLLER_SUCCESS_SAVE_REGISTER_INFO, body);
+}

@@ -1,0 +1,450 @@
+#include "app/model/RtmpProxy.h"
+
+#include "app/constant/AppConst.h"
+#include "app/constant/MsgConst.h"
+#include "app/model/AccountVoProxy.h"
+#include "app/model/DeviceProxy.h"
+#include "app/model/LocalSharedProxy.h"
+#include "app/model/XMLDataProxy.h"
+#include "app/util/ReleaseStep.h"
+#include "mvc/Facade.h"
+#include "platform/media/Camera.h"
+#include "platform/media/Microphone.h"
+#include "room/model/RoomStreamSources.h"
+#include "room/model/RoomWireRecord.h"
+#include "room/model/vo/RecordFields.h"
+
+using room::RecordFields;
+using room::RoomWireRecord;
+
+namespace {
+
+using C = AppConst;
+
+const QString kResult = QStringLiteral("result");
+const QString kReason = QStringLiteral("reason");
+const QString kMessage = QStringLiteral("message");
+const QString kTitle = QStringLiteral("title");
+const QString kUsers = QStringLiteral("users");
+const QString kClientHash = QStringLiteral("client_hash");
+const QString kCallerClientHash = QStringLiteral("caller_client_hash");
+const QString kRotation = QStringLiteral("rotation");
+
+// The reason of a failed answer, as the text a dialog shows.
+QString reasonOf(const QVariantMap& answer) {
+    return RecordFields::toText(answer.value(kReason));
+}
+
+// The answer itself, with its reason as the message to show.
+QVariantMap answerWithMessage(const QVariantMap& answer) {
+    QVariantMap body = answer;
+    body.insert(kMessage, reasonOf(answer));
+    return body;
+}
+
+std::function<QVariantMap(const QVariantMap&)> messageOnly() {
+    return [](const QVariantMap& a) { return QVariantMap{{kMessage, reasonOf(a)}}; };
+}
+
+std::function<QVariantMap(const QVariantMap&)> titled(const QString& title) {
+    return [title](const QVariantMap& a) {
+        return QVariantMap{{kTitle, title}, {kMessage, reasonOf(a)}};
+    };
+}
+
+// One record per user the server listed; entries that are no record are left out.
+QVariantList userRecords(const QVariant& users) {
+    QVariantList records;
+    for (const QVariant& user : users.toList()) {
+        if (const auto record = RoomWireRecord::recordOf({user})) records.append(*record);
+    }
+    return records;
+}
+
+}  // namespace
+
+RtmpProxy::RtmpProxy() : mvc::Proxy(NAME) {
+    registerCallbacks();
+}
+
+RtmpProxy::~RtmpProxy() = default;
+
+template <class P>
+static std::shared_ptr<P> proxyIn(mvc::Facade* core) {
+    return core ? core->retrieveProxy<P>(P::NAME) : nullptr;
+}
+
+std::shared_ptr<DeviceProxy> RtmpProxy::devices() const {
+    return proxyIn<DeviceProxy>(facade());
+}
+std::shared_ptr<AccountVoProxy> RtmpProxy::account() const {
+    return proxyIn<AccountVoProxy>(facade());
+}
+std::shared_ptr<LocalSharedProxy> RtmpProxy::store() const {
+    return proxyIn<LocalSharedProxy>(facade());
+}
+std::shared_ptr<XMLDataProxy> RtmpProxy::connectInfo() const {
+    return proxyIn<XMLDataProxy>(facade());
+}
+
+void RtmpProxy::registerCallbacks() {
+    registerAnswers();
+    registerAnnouncements();
+}
+
+void RtmpProxy::on(const QString& name, Handler handler, bool required) {
+    calls_.add(name, [handler = std::move(handler), required](const QVariantList& args) {
+        const auto record = RoomWireRecord::recordOf(args);
+        if (record) {
+            handler(*record);
+        } else if (!required) {
+            handler({});
+        }
+    });
+}
+
+void RtmpProxy::answer(const QString& name, const QString& failed,
+                       std::function<QVariantMap(const QVariantMap&)> failure, Handler success) {
+    on(name, [this, failed, failure = std::move(failure),
+              success = std::move(success)](const QVariantMap& a) {
+        if (RoomWireRecord::isFailed(a)) {
+            sendNotification(failed, failure(a));
+        } else if (success) {
+            success(a);
+        }
+    });
+}
+
+void RtmpProxy::registerAnswers() {
+    answer("responseAddClient", C::MODEL_FAILED_REGISTER_USER, answerWithMessage,
+           [this](const QVariantMap& a) { sendNotification(C::MODEL_SUCCESS_REGISTER_USER, a); });
+    answer("responseRegisterOnline", C::MODEL_FAILED_REQUEST_REGISTER_ONLINE,
+           titled(MsgConst::TITLE_FAILED_REQUEST_REGISTER_ONLINE), [this](const QVariantMap& a) {
+               sendNotification(C::MODEL_SUCCESS_REQUEST_REGISTER_ONLINE, a);
+           });
+    answer("responseOnlineUsers", C::MODEL_FAILED_REQUEST_ONLINE_USERS,
+           titled(MsgConst::TITLE_FAILED_REQUEST_ONLINE_USERS),
+           [this](const QVariantMap& a) { onOnlineUsers(a); });
+    answer("responseOffline", C::MODEL_FAILED_REQUEST_OFFLINE,
+           titled(MsgConst::TITLE_FAILED_REQUEST_OFFLINE),
+           [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_OFFLINE); });
+    answer("responseSendReport", C::MODEL_FAILED_REQUEST_SEND_REPORT, messageOnly(),
+           [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_SEND_REPORT); });
+    answer("responseChatCall", C::MODEL_FAILED_REQUEST_CHAT_CALL, messageOnly(),
+           [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_CHAT_CALL); });
+    answer("responseStopChatCall", C::MODEL_FAILED_REQUEST_STOP_CHAT_CALL, messageOnly(),
+           [this](const QVariantMap&) {
+               sendNotification(C::MODEL_SUCCESS_REQUEST_STOP_CHAT_CALL);
+           });
+    answer("responseAnswerChatCall", C::MODEL_FAILED_REQUEST_ANSWER_CHAT_CALL, messageOnly(), {});
+    answer("responseSendMessage", C::MODEL_FAILED_SEND_MESSAGE, answerWithMessage,
+           [this](const QVariantMap& a) { sendNotification(C::MODEL_SUCCESS_SEND_MESSAGE, a); });
+    answer("responseCamOff", C::MODEL_FAILED_REQUEST_CAM_OFF, answerWithMessage,
+           [this](const QVariantMap&) { detachCam(); });
+    answer("responseCamOn", C::MODEL_FAILED_REQUEST_CAM_ON, answerWithMessage,
+           [this](const QVariantMap&) { onCamOn(); });
+    answer("responseChangeCameraRotation", C::MODEL_FAILED_REQUEST_CHANGE_CAMERA_ROTATION,
+           answerWithMessage, [this](const QVariantMap& a) { onChangeCameraRotation(a); });
+    answer("responseEndChat", C::MODEL_FAILED_REQUEST_END_CHAT, answerWithMessage,
+           [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_END_CHAT); });
+}
+
+void RtmpProxy::registerAnnouncements() {
+    on("getChatCall", [this](const QVariantMap& a) { onChatCall(a); });
+    on("getStopChatCall", [this](const QVariantMap& a) { onStopChatCall(a); }, false);
+    on("getAnswerChatCall", [this](const QVariantMap& a) { onAnswerChatCall(a); });
+    on("getStartChat", [this](const QVariantMap& a) { onStartChat(a); });
+    on("getMessage", [this](const QVariantMap& a) {
+        sendNotification(C::MODEL_GET_MESSAGE,
+                         {{kMessage, RecordFields::toText(a.value(QStringLiteral("msg")))}});
+    });
+    on("getPartnerCamOFF",
+       [this](const QVariantMap&) { sendNotification(C::MODEL_GET_PARTNER_CAM_OFF); }, false);
+    on("getPartnerCamOn",
+       [this](const QVariantMap&) { sendNotification(C::MODEL_GET_PARTNER_CAM_ON); }, false);
+    on("getChangeCameraRotation", [this](const QVariantMap& a) {
+        sendNotification(C::MODEL_GET_PARTNER_CHANGE_CAMERA_ROTATION, a);
+    });
+    on("getEndChat",
+       [this](const QVariantMap&) { sendNotification(C::MODEL_GET_PARTNER_END_CHAT); }, false);
+    on("getAddClient", [this](const QVariantMap& a) { onAddClient(a); });
+    on("getDelClient",
+       [this](const QVariantMap& a) { sendNotification(C::MODEL_DELETE_ONLINE_CLIENT, a); });
+}
+
+// --- connection ---
+
+bool RtmpProxy::connected() const {
+    return vo.nc && vo.nc->connected();
+}
+
+void RtmpProxy::connectServer(const QString& address) {
+    if (connected()) return;
+    // Streams belong to the connection they were made on.
+    vo.publishNetStream.reset();
+    vo.playNetStream.reset();
+    vo.nc.reset(new rtmp::NetConnection);
+    rtmp::NetConnection* connection = vo.nc.get();
+    connection->setClient(&calls_);
+    // Security and asynchronous errors (a call of a name not offered) change nothing.
+    QObject::connect(connection, &rtmp::NetConnection::netStatus, connection,
+                     [this, connection](const QVariantMap& info) { onStatus(connection, info); });
+    connection->connect(address, {QVariantMap{{QStringLiteral("passkey"), C::PASSKEY()}}});
+}
+
+void RtmpProxy::onStatus(rtmp::NetConnection* from, const QVariantMap& info) {
+    if (vo.nc.get() != from) return;
+    const QString code = info.value(QStringLiteral("code")).toString();
+    if (code == QLatin1String("NetConnection.Connect.Success")) {
+        sendNotification(C::CONTROLLER_SUCCESS_CONNECT_SERVER);
+    } else if (code == QLatin1String("NetConnection.Connect.Closed") ||
+               code == QLatin1String("NetConnection.Connect.Failed") ||
+               code == QLatin1String("NetConnection.Connect.Rejected")) {
+        sendNotification(C::MODEL_FAILED_CONNECT_SERVER);
+    }
+}
+
+void RtmpProxy::close() {
+    ReleaseStep::run([this] { vo.publishNetStream.reset(); });
+    ReleaseStep::run([this] { vo.playNetStream.reset(); });
+    ReleaseStep::run([this] { vo.nc.reset(); });
+    sendNotification(C::MODEL_SUCCESS_DISCONNECT_SERVER);
+}
+
+void RtmpProxy::dealloc() {
+    ReleaseStep::run([this] { vo.playNetStream.reset(); });
+    ReleaseStep::run([this] { vo.publishNetStream.reset(); });
+    ReleaseStep::run([this] { vo.nc.reset(); });
+}
+
+void RtmpProxy::clearCallState() {
+    vo.partnerClientHash = QStringLiteral("");
+    vo.playKey = QStringLiteral("");
+    vo.publishKey = QStringLiteral("");
+}
+
+// --- calls ---
+
+void RtmpProxy::call(const QString& name, const QVariantList& args) {
+    if (!connected()) {
+        sendNotification(C::MODEL_CONNECT_ERROR, {{kMessage, MsgConst::MSG_CONNECT_ERROR}});
+        return;
+    }
+    vo.nc->call(name, args);
+}
+
+void RtmpProxy::requestAddClient(const QVariantMap& r) { call("requestAddClient", {r}); }
+void RtmpProxy::requestRegisterOnline(const QVariantMap& r) { call("requestRegisterOnline", {r}); }
+void RtmpProxy::requestOnlineUsers(const QVariantMap& r) { call("requestOnlineUsers", {r}); }
+void RtmpProxy::requestOffline(const QVariantMap& r) { call("requestOffline", {r}); }
+void RtmpProxy::requestSendReport(const QVariantMap& r) { call("requestSendReport", {r}); }
+void RtmpProxy::requestChatCall(const QVariantMap& r) { call("requestChatCall", {r}); }
+void RtmpProxy::requestStopChatCall(const QVariantMap& r) { call("requestStopChatCall", {r}); }
+void RtmpProxy::requestAnswerChatCall(const QVariantMap& r) { call("requestAnswerChatCall", {r}); }
+void RtmpProxy::requestSendMessage(const QVariantMap& r) { call("requestSendMessage", {r}); }
+void RtmpProxy::requestCamOff(const QVariantMap& r) { call("requestCamOff", {r}); }
+void RtmpProxy::requestCamOn(const QVariantMap& r) { call("requestCamOn", {r}); }
+void RtmpProxy::requestChangeCameraRotation(const QVariantMap& r) {
+    call("requestChangeCameraRotation", {r});
+}
+void RtmpProxy::requestEndChat() { call("requestEndChat", {}); }
+
+// --- answers and announcements ---
+
+bool RtmpProxy::isOwnOrBlocked(const QString& clientHash) const {
+    const auto me = account();
+    return me && (clientHash == me->vo.clientHash || me->isBlockList(clientHash));
+}
+
+void RtmpProxy::onOnlineUsers(const QVariantMap& answer) {
+    const auto me = account();
+    QVariantList users;
+    for (const QVariant& user : userRecords(answer.value(kUsers))) {
+        const QString hash = RecordFields::toText(user.toMap().value(kClientHash));
+        if (!me || !me->isBlockList(hash)) users.append(user);
+    }
+    sendNotification(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, {{kUsers, users}});
+}
+
+void RtmpProxy::onCamOn() {
+    if (const auto d = devices()) {
+        if (const auto s = store()) s->flush(LocalSharedProxy::CAM_NUMBER, d->getCurrentCamNumber());
+    }
+    attachCam();
+}
+
+void RtmpProxy::onChangeCameraRotation(const QVariantMap& answer) {
+    if (const auto s = store()) {
+        s->flush(LocalSharedProxy::CAM_ROTATION, RecordFields::toInteger(answer.value(kRotation)));
+    }
+    sendNotification(C::MODEL_SUCCESS_REQUEST_CHANGE_CAMERA_ROTATION, answer);
+}
+
+void RtmpProxy::onChatCall(const QVariantMap& announcement) {
+    const QString caller = RecordFields::toText(announcement.value(kCallerClientHash));
+    const auto me = account();
+    if (me && me->isBlockList(caller)) {
+        requestAnswerChatCall({{kResult, C::CHAT_CALL_DENY}, {kCallerClientHash, caller}});
+        return;
+    }
+    if (vo.publishKey.isEmpty()) vo.partnerClientHash = caller;
+    sendNotification(C::MODEL_GET_CHAT_CALL, announcement);
+}
+
+// The announcement names no caller in the plain protocol; when it does, a caller who is not
+// the current partner gave up an invitation already replaced, and the open one stays.
+void RtmpProxy::onStopChatCall(const QVariantMap& announcement) {
+    const QVariant caller = announcement.value(kClientHash);
+    if (!RecordFields::isAbsent(caller) &&
+        RecordFields::toText(caller) != vo.partnerClientHash) {
+        return;
+    }
+    sendNotification(C::MODEL_GET_STOP_CHAT_CALL);
+}
+
+void RtmpProxy::onAnswerChatCall(const QVariantMap& announcement) {
+    const QVariant result = announcement.value(kResult);
+    if (RecordFields::isAbsent(result)) return;
+    const double value = RecordFields::toReal(result);
+    if (value == C::RESULT_SUCCESS) {
+        sendNotification(C::MODEL_ACCEPT_GET_ANSWER_CHAT_CALL);
+    } else if (value == C::RESULT_FAILED) {
+        sendNotification(C::MODEL_DENY_GET_ANSWER_CHAT_CALL,
+                         {{kMessage, MsgConst::MSG_DENY_CHAT_CALL}});
+    }
+}
+
+void RtmpProxy::onStartChat(const QVariantMap& announcement) {
+    vo.publishKey = RecordFields::toText(announcement.value(QStringLiteral("publish_key")));
+    vo.playKey = RecordFields::toText(announcement.value(QStringLiteral("play_key")));
+    vo.partnerClientHash = vo.playKey;
+    sendNotification(C::MODEL_SHOW_VIDEO_CHAT_VIEW);
+}
+
+void RtmpProxy::onAddClient(const QVariantMap& announcement) {
+    const QString hash = RecordFields::toText(announcement.value(kClientHash));
+    if (isOwnOrBlocked(hash)) return;
+    QVariantMap user;
+    for (const char* field : {"handle_name", "comment", "sex", "client_hash"}) {
+        user.insert(QString::fromLatin1(field), announcement.value(QString::fromLatin1(field)));
+    }
+    sendNotification(C::MODEL_ADD_ONLINE_CLIENT, {{kUsers, QVariantList{user}}});
+}
+
+// --- streams ---
+
+rtmp::NetStream* RtmpProxy::streamOn(RtmpVO::Stream& field) {
+    if (!field && vo.nc) field.reset(new rtmp::NetStream(vo.nc.get()));
+    return field.get();
+}
+
+void RtmpProxy::publish() {
+    if (rtmp::NetStream* stream = streamOn(vo.publishNetStream)) {
+        stream->publish(vo.publishKey, QStringLiteral("live"));
+    }
+}
+
+// A closed stream cannot be opened again, so the next chat on this connection gets a fresh
+// one in its place.
+void RtmpProxy::stopPublish() {
+    if (!vo.publishNetStream) return;
+    vo.publishNetStream.reset();
+    streamOn(vo.publishNetStream);
+}
+
+void RtmpProxy::startPlay() {
+    rtmp::NetStream* stream = streamOn(vo.playNetStream);
+    if (stream) stream->play(vo.playKey);
+    sendNotification(C::MODEL_SUCCESS_PLAY,
+                     {{QStringLiteral("nsPlay"), QVariant::fromValue(stream)}});
+}
+
+void RtmpProxy::stopPlay() {
+    if (!vo.playNetStream) return;
+    vo.playNetStream.reset();
+    streamOn(vo.playNetStream);
+}
+
+// --- devices ---
+
+void RtmpProxy::putCamera(media::Camera* camera) {
+    if (vo.publishNetStream) vo.publishNetStream->attachCamera(room::RoomStreamSources::of(camera));
+}
+
+void RtmpProxy::sendCamOn(int rotation) {
+    const auto d = devices();
+    sendNotification(C::MODEL_SUCCESS_CAM_ON,
+                     {{QStringLiteral("cam"), QVariant::fromValue(d ? d->cam() : nullptr)},
+                      {QStringLiteral("current_cam_number"), d ? d->getCurrentCamNumber() : 0},
+                      {QStringLiteral("cam_rotation"), rotation}});
+}
+
+void RtmpProxy::attachCam() {
+    const auto d = devices();
+    if (!d) return;
+    const int rotation = d->initCamStatus();
+    d->adjustMode();
+    putCamera(d->cam());
+    d->vo.camLastStatusOn = true;
+    sendCamOn(rotation);
+}
+
+void RtmpProxy::detachCam() {
+    putCamera(nullptr);
+    if (const auto d = devices()) d->vo.camLastStatusOn = false;
+    sendNotification(C::MODEL_SUCCESS_CAM_OFF);
+}
+
+int RtmpProxy::rotationForCamera(int number) {
+    // Cameras past the rear one turn as the rear one does.
+    return number == C::FRONT_CAMERA_NUMBER ? 90 : -90;
+}
+
+void RtmpProxy::attachNewCamera(const QVariantMap& choice) {
+    const auto d = devices();
+    if (!d) return;
+    putCamera(nullptr);
+    d->vo.camLastStatusOn = false;
+    d->setCurrentCamera(RecordFields::toInteger(choice.value(QStringLiteral("camNumber"))));
+    const auto s = store();
+    if (s) s->flush(LocalSharedProxy::CAM_NUMBER, d->getCurrentCamNumber());
+    d->adjustMode();
+    putCamera(d->cam());
+    d->vo.camLastStatusOn = true;
+    const int rotation = rotationForCamera(d->getCurrentCamNumber());
+    if (s) s->flush(LocalSharedProxy::CAM_ROTATION, rotation);
+    sendCamOn(rotation);
+}
+
+void RtmpProxy::setMic() {
+    const auto d = devices();
+    media::Microphone* microphone = d ? d->mic() : nullptr;
+    if (!microphone) return;
+    const auto xml = connectInfo();
+    const XMLDataVO info = xml ? xml->vo : XMLDataVO();
+    microphone->setUseEchoSuppression(XMLDataVO::isOn(info.micSetUseEchoSuppression));
+    microphone->setLoopBack(XMLDataVO::isOn(info.micLoopback));
+    microphone->setRate(XMLDataVO::numberOf(info.micRate));
+    microphone->setGain(XMLDataVO::numberOf(info.micGain));
+    microphone->setCodec(info.micEncoding);
+    microphone->setSilenceLevel(XMLDataVO::numberOf(info.micSilenceLevel),
+                                XMLDataVO::numberOf(info.micSilenceTimeout));
+    sendNotification(C::MODEL_SUCCESS_MIC_ON);
+}
+
+void RtmpProxy::attachMic() {
+    const auto d = devices();
+    media::Microphone* microphone = d ? d->mic() : nullptr;
+    if (microphone) {
+        microphone->setGain(d->connectNumber(&XMLDataVO::micGain));
+        d->vo.micLastStatusOn = true;
+    }
+    if (vo.publishNetStream) {
+        vo.publishNetStream->attachAudio(room::RoomStreamSources::of(microphone));
+    }
+}
+
+void RtmpProxy::detachMic() {
+    if (vo.publishNetStream) vo.publishNetStream->attachAudio(nullptr);
+    if (const auto d = devices()) d->setMicOff();
+}

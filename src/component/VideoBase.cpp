@@ -1,0 +1,47 @@
+#include "component/VideoBase.h"
+
+#include <QPainter>
+
+#include "component/VideoSurface.h"
+
+namespace component {
+
+namespace {
+const QColor kVideoGround(0, 0, 0);
+}
+
+VideoBase::VideoBase(QWidget* parent) : QWidget(parent) {}
+
+void VideoBase::setSurface(VideoSurface* surface) {
+    surface_ = surface;
+    connect(surface_, &VideoSurface::changed, this, qOverload<>(&QWidget::update));
+    update();
+}
+
+void VideoBase::setRotation(double degrees) {
+    rotation_ = degrees;
+    update();
+}
+
+void VideoBase::setOrigin(const QPointF& origin) {
+    origin_ = origin;
+    update();
+}
+
+// update() folds every frame that arrived since the last paint into this one.
+void VideoBase::paintEvent(QPaintEvent*) {
+    if (!surface_ || !surface_->isVisible() || surface_->frame().isNull()) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), kVideoGround);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(origin_);
+    painter.rotate(rotation_);
+    painter.drawImage(surface_->geometry(), surface_->frame());
+    if (surface_->framesShown() != lastPaintedFrame_) {
+        lastPaintedFrame_ = surface_->framesShown();
+        ++painted_;
+        emit framePainted(surface_->frame());
+    }
+}
+
+}  // namespace component

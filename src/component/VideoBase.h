@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+
+namespace component {
+
+class VideoSurface;
+
+// The turning container of a video box. It covers the box and paints its surface turned by
+// its rotation about its origin: the fit and the turn are one transform at paint time, so a
+// frame is drawn straight from the decoded picture, never copied first.
+class VideoBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit VideoBase(QWidget* parent);
+
+    // The surface it paints; none until the box has initialized.
+    void setSurface(VideoSurface* surface);
+
+    // Degrees; any value, held as the caller gives it.
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+    QPointF origin() const { return origin_; }
+    void setOrigin(const QPointF& origin);
+
+    qint64 paintedFrames() const { return painted_; }
+
+signals:
+    // A picture reached the screen for the first time.
+    void framePainted(const QImage& frame);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    VideoSurface* surface_ = nullptr;
+    double rotation_ = 0;
+    QPointF origin_;
+    qint64 painted_ = 0;
+    qint64 lastPaintedFrame_ = -1;
+};
+
+}  // namespace component

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QImage>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+
+namespace media {
+class Camera;
+}
+namespace rtmp {
+class NetStream;
+}
+
+namespace component {
+
+class CameraFrameConverter;
+
+// The picture of a video box: the source it shows, its newest frame and where that frame
+// goes inside the turning base. It holds only the newest frame, so frames that come faster
+// than the screen paints are dropped, never queued. Cameras and streams are not owned; the
+// surface takes a share of a camera's capture while it shows it.
+class VideoSurface : public QObject {
+    Q_OBJECT
+public:
+    explicit VideoSurface(QObject* parent = nullptr);
+    ~VideoSurface() override;
+
+    void showCamera(media::Camera* camera);
+    void showStream(rtmp::NetStream* stream);
+    // Drops the source and its picture.
+    void clear();
+
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+    // Unturned place and size in the base's coordinates, its centre on the base's origin.
+    const QRectF& geometry() const { return geometry_; }
+    void setGeometry(const QRectF& geometry);
+
+    const QImage& frame() const { return frame_; }
+    qint64 framesShown() const { return framesShown_; }
+
+signals:
+    // Something the next paint shows has changed.
+    void changed();
+
+private:
+    void releaseSource();
+    void takeFrame(const QImage& image);
+
+    QPointer<media::Camera> camera_;
+    QPointer<rtmp::NetStream> stream_;
+    CameraFrameConverter* converter_ = nullptr;
+    QMetaObject::Connection frames_;
+    QImage frame_;
+    QRectF geometry_;
+    bool visible_ = false;
+    qint64 framesShown_ = 0;
+};
+
+}  // namespace component
