@@ -89,11 +89,6 @@ void Aud_PresentDialog::enableOfferedButtons() {
 
 void Aud_PresentDialog::showShortage() { shortage_->show(); }
 
-void Aud_PresentDialog::resizeView() {
-    const QSize view = viewSize();
-    if (view.isValid()) resize(view.width(), height());
-}
-
 void Aud_PresentDialog::contentChanged() {
     const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
     const int top = ui::Scale::px(RoomStyle::DIALOG_TITLE_HEIGHT);

@@ -24,7 +24,7 @@ public:
     // Every button that carries a present.
     void enableOfferedButtons();
     void showShortage();
-    void resizeView();
+    void resizeView() { takeViewWidth(); }
 
     QList<Aud_DataButton*> buttons() const { return buttons_; }
     QLabel* shortageNotice() const { return shortage_; }

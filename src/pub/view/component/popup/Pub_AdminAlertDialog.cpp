@@ -86,11 +86,6 @@ void Pub_AdminAlertDialog::endSound() {
     }
 }
 
-void Pub_AdminAlertDialog::resizeView() {
-    const QSize view = viewSize();
-    if (view.isValid()) resize(view.width(), height());
-}
-
 void Pub_AdminAlertDialog::resizeEvent(QResizeEvent* event) {
     RoomPopup::resizeEvent(event);
     const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);

@@ -32,7 +32,7 @@ public:
     // Ends a playing sound as its natural end would.
     void endSound();
     bool isSoundPlaying() const { return channel != nullptr; }
-    void resizeView();
+    void resizeView() { takeViewWidth(); }
 
     // The alert sound's playback while it plays.
     QPointer<media::SoundChannel> channel;

@@ -76,11 +76,6 @@ void Pub_OnlineCommentDialog::focusInput() {
     comment_->setFocus(Qt::OtherFocusReason);
 }
 
-void Pub_OnlineCommentDialog::resizeView() {
-    const QSize view = viewSize();
-    if (view.isValid()) resize(view.width(), height());
-}
-
 void Pub_OnlineCommentDialog::contentChanged() {
     const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
     const int gap = ui::Scale::px(RoomStyle::DIALOG_GAP);

@@ -20,7 +20,7 @@ public:
     QString text() const;
     void clearText();
     void focusInput();
-    void resizeView();
+    void resizeView() { takeViewWidth(); }
 
 protected:
     void initialize() override;
