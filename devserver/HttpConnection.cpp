@@ -33,6 +33,10 @@ HttpConnection::HttpConnection(QTcpSocket* socket, QObject* parent)
     socket_->setParent(this);
     connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    // A TLS socket may hold the request already when it is handed over after its handshake.
+    if (socket_->bytesAvailable() > 0) {
+        QMetaObject::invokeMethod(this, &HttpConnection::onReadyRead, Qt::QueuedConnection);
+    }
 }
 
 void HttpConnection::onReadyRead() {

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QTimer>
 
+#include "ControlJson.h"
 #include "HttpConnection.h"
 #include "platform/media/SyntheticPartnerPublisher.h"
 #include "platform/rtmp/ServerConnection.h"
@@ -19,23 +20,6 @@ constexpr int kDemoAdminAlertDelayMs = 16000;
 constexpr int kMaxPartners = 16;
 const QString kRequest = QStringLiteral("request");
 
-QByteArray json(const QJsonValue& value) {
-    return value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
-                           : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
-}
-
-void respondOk(HttpConnection* connection) {
-    connection->respond(200, "application/json", R"({"ok":true})");
-}
-
-void respondBad(HttpConnection* connection, const char* why) {
-    connection->respond(400, "application/json",
-                        QByteArray(R"({"error":")") + why + QByteArray(R"("})"));
-}
-
-QVariantMap firstRecord(const QVariantList& args) {
-    return args.isEmpty() ? QVariantMap() : args.first().toMap();
-}
 
 // Loose numeric equality, as the app compares member types.
 bool sameNumber(const QVariant& value, int number) {
@@ -80,7 +64,7 @@ bool RoomService::listen(quint16 port) {
 
 // The address names the room, the connect record's token the member.
 bool RoomService::admit(const QVariantMap& record, const QVariantList& args, QString& why) {
-    const QVariantMap connectRecord = firstRecord(args);
+    const QVariantMap connectRecord = ControlJson::firstRecord(args);
     const QString app = record.value("app").toString();
     const auto entry = tokens_.find(connectRecord.value("token").toString());
     bool ok = entry.has_value();
@@ -105,7 +89,7 @@ bool RoomService::admit(const QVariantMap& record, const QVariantList& args, QSt
 }
 
 void RoomService::onConnected(rtmp::ServerConnection* connection) {
-    const QVariantMap connectRecord = firstRecord(connection->connectArgs());
+    const QVariantMap connectRecord = ControlJson::firstRecord(connection->connectArgs());
     const auto entry = tokens_.find(connectRecord.value("token").toString());
     if (!entry) return;
     Member member{entry->roomHash,   entry->roomUserHash, entry->hash,
@@ -126,7 +110,7 @@ void RoomService::onCall(rtmp::ServerConnection* connection, const QString& name
     const auto it = members_.constFind(connection);
     if (it == members_.constEnd()) return;
     const Member member = *it;
-    const QVariantMap body = firstRecord(args);
+    const QVariantMap body = ControlJson::firstRecord(args);
     recordCall({{"call", name},
                 {"record", QJsonObject::fromVariantMap(body)},
                 {"room_user_hash", member.roomUserHash},
@@ -283,11 +267,11 @@ bool RoomService::handleControl(HttpConnection* connection, const HttpRequest& r
     if (!request.path.startsWith(prefix)) return false;
     const QString what = request.path.mid(prefix.size());
     if (what == QLatin1String("calls")) {
-        connection->respond(200, "application/json", json(calls_));
+        connection->respond(200, "application/json", ControlJson::json(calls_));
         return true;
     }
     if (what == QLatin1String("connections")) {
-        connection->respond(200, "application/json", json(connectionList()));
+        connection->respond(200, "application/json", ControlJson::json(connectionList()));
         return true;
     }
     const QJsonObject command = QJsonDocument::fromJson(request.body).object();
@@ -313,7 +297,7 @@ void RoomService::controlScript(HttpConnection* connection, const QJsonObject& c
     Script script;
     script.mode = command.value("mode").toString(QStringLiteral("success"));
     if (!call.startsWith(kRequest) || !modes.contains(script.mode)) {
-        respondBad(connection, "unknown call or mode");
+        ControlJson::respondBad(connection, "unknown call or mode");
         return;
     }
     script.fields = command.value("fields").toObject().toVariantMap();
@@ -321,40 +305,40 @@ void RoomService::controlScript(HttpConnection* connection, const QJsonObject& c
     script.hasBroadcasts = command.contains("broadcasts");
     if ((script.hasPushes && !parseOutgoing(command.value("pushes"), script.pushes)) ||
         (script.hasBroadcasts && !parseOutgoing(command.value("broadcasts"), script.broadcasts))) {
-        respondBad(connection, "pushes and broadcasts are lists of {name, args, delay_ms}");
+        ControlJson::respondBad(connection, "pushes and broadcasts are lists of {name, args, delay_ms}");
         return;
     }
     scripts_.insert(call, script);
-    respondOk(connection);
+    ControlJson::respondOk(connection);
 }
 
 void RoomService::controlPush(HttpConnection* connection, const QJsonObject& command) {
     QList<Outgoing> one;
     if (!parseOutgoing(QJsonArray{command}, one)) {
-        respondBad(connection, "a push is {name, args, target}");
+        ControlJson::respondBad(connection, "a push is {name, args, target}");
         return;
     }
     for (Member* member : targets(command.value("target").toString(QStringLiteral("all")))) {
         sendLater(*member, one.first());
     }
-    respondOk(connection);
+    ControlJson::respondOk(connection);
 }
 
 void RoomService::controlBroadcast(HttpConnection* connection, const QJsonObject& command) {
     QList<Outgoing> one;
     if (!parseOutgoing(QJsonArray{command}, one)) {
-        respondBad(connection, "a broadcast is {name, args}");
+        ControlJson::respondBad(connection, "a broadcast is {name, args}");
         return;
     }
     broadcastLater(one.first());
-    respondOk(connection);
+    ControlJson::respondOk(connection);
 }
 
 // "call" (the default) makes the server's close call; "drop" ends the connection itself.
 void RoomService::controlClose(HttpConnection* connection, const QJsonObject& command) {
     const QString mode = command.value("mode").toString(QStringLiteral("call"));
     if (mode != QLatin1String("call") && mode != QLatin1String("drop")) {
-        respondBad(connection, "mode is call or drop");
+        ControlJson::respondBad(connection, "mode is call or drop");
         return;
     }
     QList<QPointer<rtmp::ServerConnection>> chosen;
@@ -369,7 +353,7 @@ void RoomService::controlClose(HttpConnection* connection, const QJsonObject& co
             target->close();
         }
     }
-    respondOk(connection);
+    ControlJson::respondOk(connection);
 }
 
 QJsonArray RoomService::connectionList() const {

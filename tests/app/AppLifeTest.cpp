@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppCoreFixture.h"
+#include "support/AppCoreFixture.h"
 #include "app/constant/AppConst.h"
 #include "app/model/AccountVoProxy.h"
 #include "app/model/DeviceProxy.h"

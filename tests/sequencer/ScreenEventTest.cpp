@@ -110,6 +110,7 @@ TEST_F(PubAreaTest, PreparationHeaderIsAddedHiddenAndShownInPreparationMode) {
 }
 
 TEST_F(PubAreaTest, NameViewAsksForThePerformerAndShowsTheNickname) {
+    QCoreApplication::processEvents();  // the screen's own widgets have asked by now
     core->sendNotification(P::CONTROLLER_SUCCESS_SET_CAMERA_SETTING);
     ASSERT_TRUE(isOnly<Pub_HandleNameView>(handle()));
     journal.clear();

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "NotificationJournal.h"
+#include "support/NotificationJournal.h"
 #include "mvc/Facade.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "support/FakeRuntime.h"

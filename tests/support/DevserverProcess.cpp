@@ -26,8 +26,10 @@ bool DevserverProcess::start(const QStringList& extraArguments) {
     QStringList arguments{QStringLiteral("--web-port"), QStringLiteral("0"),
                           QStringLiteral("--port-file"), portFile};
     // A free room port unless the test chose one, so that suites may run side by side.
-    if (!extraArguments.contains(QStringLiteral("--room-port"))) {
-        arguments << QStringLiteral("--room-port") << QStringLiteral("0");
+    for (const char* option : {"--room-port", "--call-port", "--tls-port"}) {
+        if (!extraArguments.contains(QLatin1String(option))) {
+            arguments << QLatin1String(option) << QStringLiteral("0");
+        }
     }
     process_.start(QStringLiteral(PELIVO_DEVSERVER), arguments + extraArguments);
     if (!process_.waitForStarted(kStartTimeoutMs)) return false;
@@ -35,15 +37,21 @@ bool DevserverProcess::start(const QStringList& extraArguments) {
     while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
         QFile file(portFile);
         if (file.open(QIODevice::ReadOnly)) {
-            // The web port on the first line, the room port on the second.
+            // The web, room, call and HTTPS ports, one per line.
             const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
-            bool webOk = false;
-            bool roomOk = false;
-            const uint port = lines.value(0).trimmed().toUInt(&webOk);
-            const uint roomPort = lines.value(1).trimmed().toUInt(&roomOk);
-            if (webOk && roomOk && port > 0 && port <= 65535 && roomPort > 0 && roomPort <= 65535) {
-                port_ = static_cast<quint16>(port);
-                roomPort_ = static_cast<quint16>(roomPort);
+            quint16 ports[4] = {};
+            bool all = lines.size() >= 4;
+            for (int i = 0; all && i < 4; ++i) {
+                bool ok = false;
+                const uint value = lines.value(i).trimmed().toUInt(&ok);
+                all = ok && value > 0 && value <= 65535;
+                ports[i] = static_cast<quint16>(value);
+            }
+            if (all) {
+                port_ = ports[0];
+                roomPort_ = ports[1];
+                callPort_ = ports[2];
+                tlsPort_ = ports[3];
                 return true;
             }
         }
@@ -63,10 +71,20 @@ void DevserverProcess::stop() {
     }
     port_ = 0;
     roomPort_ = 0;
+    callPort_ = 0;
+    tlsPort_ = 0;
 }
 
 QString DevserverProcess::siteRoot() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+}
+
+QString DevserverProcess::connectInfoHost() const {
+    return QStringLiteral("127.0.0.1:%1").arg(tlsPort_);
+}
+
+QString DevserverProcess::trustedCaFile() {
+    return QStringLiteral(PELIVO_DEVSERVER_TLS_DIR "/ca.pem");
 }
 
 bool DevserverProcess::script(const QString& path, const QString& mode, const QVariantMap& fields) {
@@ -101,6 +119,18 @@ QJsonArray DevserverProcess::roomCalls() {
 
 QJsonArray DevserverProcess::roomConnections() {
     return QJsonDocument::fromJson(control("GET", "/_control/room/connections", {})).array();
+}
+
+QByteArray DevserverProcess::callControl(const QByteArray& what, const QJsonObject& command) {
+    return control("POST", "/_control/call/" + what, QJsonDocument(command).toJson());
+}
+
+QJsonArray DevserverProcess::callCalls() {
+    return QJsonDocument::fromJson(control("GET", "/_control/call/calls", {})).array();
+}
+
+QJsonArray DevserverProcess::callUsers() {
+    return QJsonDocument::fromJson(control("GET", "/_control/call/users", {})).array();
 }
 
 QByteArray DevserverProcess::control(const QByteArray& method, const QByteArray& path,

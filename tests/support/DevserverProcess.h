@@ -25,8 +25,15 @@ public:
     quint16 webPort() const { return port_; }
     // The room server's RTMP port on 127.0.0.1.
     quint16 roomPort() const { return roomPort_; }
+    // The one-to-one call server's RTMP port and the HTTPS port of the connect info.
+    quint16 callPort() const { return callPort_; }
+    quint16 tlsPort() const { return tlsPort_; }
     // The site root a launch would carry: "http://127.0.0.1:PORT".
     QString siteRoot() const;
+    // What the app's settings name for the one-to-one connect info: its host and port, and
+    // the stand-in's own certificate authority.
+    QString connectInfoHost() const;
+    static QString trustedCaFile();
 
     // Scripts the replies of one path; see the control endpoint for the modes.
     bool script(const QString& path, const QString& mode, const QVariantMap& fields = {});
@@ -43,6 +50,11 @@ public:
     QJsonArray roomCalls();
     QJsonArray roomConnections();
 
+    // The call server's control (see the devserver's README); the reply body, null on failure.
+    QByteArray callControl(const QByteArray& what, const QJsonObject& command);
+    QJsonArray callCalls();
+    QJsonArray callUsers();
+
 private:
     // A blocking HTTP/1.1 exchange with the control endpoint; returns the body, or a null
     // array when the exchange failed or the status was not 200.
@@ -52,6 +64,8 @@ private:
     QTemporaryDir dir_;
     quint16 port_ = 0;
     quint16 roomPort_ = 0;
+    quint16 callPort_ = 0;
+    quint16 tlsPort_ = 0;
 };
 
 #endif

@@ -2,19 +2,25 @@
 
 #include <QString>
 
-// Sizes (in 320-dpi units) and colours of the publisher's room screen.
+// Sizes (in layout units of the 720 x 1280 stage), colours and captions of the publisher's
+// room screen.
 struct Pub_Style {
     static constexpr int HANDLE_HEIGHT = 56;
-    static constexpr int HANDLE_WIDTH = 320;
-    static constexpr int HANDLE_FONT_SIZE = 26;
+    static constexpr int HANDLE_FONT_SIZE = 32;
     static constexpr int WAIT_BAR_HEIGHT = 120;
+    static constexpr int ONLINE_COMMENT_HEIGHT = 45;
     static constexpr int MIC_METER_WIDTH = 440;
     static constexpr int MIC_METER_HEIGHT = 48;
 
     static inline const QString PREPARE_HEADER_COLOR = QStringLiteral("#333333");
     static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");
     static inline const QString TWO_SHOT_HEADER_COLOR = QStringLiteral("#3300cc");
-    static inline const QString HANDLE_BACKGROUND = QStringLiteral("#80000000");
+    static inline const QString ONLINE_COMMENT_BACKGROUND = QStringLiteral("#cc1C1F26");
+    static inline const QString ONLINE_COMMENT_COLOR = QStringLiteral("#CC0066");
+
+    static inline const QString POINT_CAPTION = QStringLiteral("獲得ポイント");
+    static inline const QString PREVIEW_CAPTION = QStringLiteral("プレビュー中 ");
+    static inline const QString PREVIEW_UNIT = QStringLiteral(" 人");
 
     // The start-wait confirmation's card: its texts are dark on a light card.
     static inline const QString START_WAIT_CARD = QStringLiteral("#FFFFFF");

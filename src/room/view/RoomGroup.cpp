@@ -1,28 +1,20 @@
 #include "room/view/RoomGroup.h"
 
+#include "room/view/RoomWidgetLife.h"
 #include "room/view/RoomWidgets.h"
-
-#include <QPointer>
-
-#include "mvc/Facade.h"
 
 namespace room {
 
 RoomGroup::RoomGroup(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent)
-    : QWidget(parent), core_(core), makeMediator_(std::move(makeMediator)) {}
+    : QWidget(parent),
+      life_(new RoomWidgetLife(this, core,
+                               [makeMediator = std::move(makeMediator)](QWidget* widget) {
+                                   return makeMediator ? makeMediator(static_cast<RoomGroup*>(widget))
+                                                       : nullptr;
+                               })) {}
 
 void RoomGroup::initialize() {
-    if (core_ && makeMediator_) {
-        core_->registerMediator(makeMediator_(this));
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [self = QPointer<RoomGroup>(this)] {
-            if (self && !self->leftStage_) {
-                emit self->createComplete();
-            }
-        },
-        Qt::QueuedConnection);
+    RoomWidgetLife::initializeTree(this);
 }
 
 void RoomGroup::leaveStage() {
@@ -31,8 +23,26 @@ void RoomGroup::leaveStage() {
     }
     leftStage_ = true;
     hide();
-    emit removeFromStage();
+    RoomWidgetLife::leaveTree(this);
     deleteLater();
+}
+
+namespace {
+void retainSizeWhenHidden(QWidget* widget, bool retain) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(retain);
+    widget->setSizePolicy(policy);
+}
+}  // namespace
+
+void RoomGroup::setIncludedInLayout(bool included) {
+    retainSizeWhenHidden(this, false);
+    setVisible(included);
+}
+
+void RoomGroup::hideKeepingPlace() {
+    retainSizeWhenHidden(this, true);
+    hide();
 }
 
 void RoomGroup::fillBackground(const QString& colour) {

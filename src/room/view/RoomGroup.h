@@ -11,9 +11,12 @@ class Mediator;
 
 namespace room {
 
-// A widget that a sequencer puts into an area of a room screen and takes out again. It
-// registers its own mediator when it is put in and announces when it leaves, so a newly made
-// widget of the same kind can register its mediator under the same name right away.
+class RoomWidgetLife;
+
+// A room widget with a mediator of its own, placed by a screen's layout or put into an area
+// of a room screen by a sequencer. It registers its mediator when it is initialized (with
+// those of the widgets it holds) and announces when it leaves, so a newly made widget of the
+// same kind can register its mediator under the same name right away.
 class RoomGroup : public QWidget {
     Q_OBJECT
 public:
@@ -21,22 +24,25 @@ public:
 
     RoomGroup(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent = nullptr);
 
-    // Registers the mediator now; createComplete follows from the event loop, as for a view.
+    // Registers the mediators of this widget and of those inside it, once; createComplete
+    // follows from the event loop, as for a view.
     void initialize();
-    // Hidden and announced at once, deleted from the event loop; later calls do nothing.
+    // Hidden and announced at once (with the widgets inside), deleted from the event loop;
+    // later calls do nothing.
     void leaveStage();
     bool hasLeftStage() const { return leftStage_; }
+    RoomWidgetLife* life() const { return life_; }
 
-signals:
-    void createComplete();
-    void removeFromStage();
+    // Shown and in its container's layout, or hidden and out of it (the container closes up).
+    void setIncludedInLayout(bool included);
+    // Hidden, keeping its place in its container's layout.
+    void hideKeepingPlace();
 
 protected:
     void fillBackground(const QString& colour);
 
 private:
-    mvc::Facade* core_;
-    MediatorFactory makeMediator_;
+    RoomWidgetLife* life_;
     bool leftStage_ = false;
 };
 

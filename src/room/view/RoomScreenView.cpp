@@ -4,7 +4,7 @@
 
 #include "component/CustomVideo.h"
 #include "mvc/Facade.h"
-#include "room/view/RoomGroup.h"
+#include "room/view/RoomWidgetLife.h"
 
 namespace room {
 
@@ -22,6 +22,7 @@ std::function<void()> whileAlive(Widget* widget, void (Widget::*call)()) {
 
 RoomScreenView::RoomScreenView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent)
     : View(parent), core_(core), makeMediator_(std::move(makeMediator)) {
+    // The widgets' mediators go with the screen, before a new run's screen comes in.
     connect(this, &View::removeFromNavigator, this, &RoomScreenView::leaveHeld);
 }
 
@@ -32,13 +33,9 @@ void RoomScreenView::hold(component::CustomVideo* video, const QString& name) {
                      whileAlive(video, &component::CustomVideo::leaveStage)});
 }
 
-void RoomScreenView::hold(RoomGroup* group) {
-    held_.push_back({whileAlive(group, &RoomGroup::initialize),
-                     whileAlive(group, &RoomGroup::leaveStage)});
-}
-
 void RoomScreenView::initialize() {
     for (const Held& widget : held_) widget.initialize();
+    RoomWidgetLife::initializeTree(this);
     if (core_ && makeMediator_) {
         core_->registerMediator(makeMediator_(this));
     }
@@ -46,6 +43,7 @@ void RoomScreenView::initialize() {
 
 void RoomScreenView::leaveHeld() {
     for (const Held& widget : held_) widget.leaveStage();
+    RoomWidgetLife::leaveTree(this);
 }
 
 }  // namespace room

@@ -16,8 +16,6 @@ class Mediator;
 
 namespace room {
 
-class RoomGroup;
-
 // A room view that registers its own mediator with its core when it initializes.
 class RoomScreenView : public ui::View {
     Q_OBJECT
@@ -29,12 +27,11 @@ public:
     void initialize() override;
 
 protected:
-    // A widget of this screen that makes its own mediator: it initializes before the screen's
-    // own mediator registers, so it hears the session from its first notification, and it
-    // leaves the stage with the screen. A video box is named and stays hidden until its
-    // mediator shows it.
+    // A video box of this screen: it initializes before the screen's own mediator registers,
+    // so it hears the session from its first notification, and it leaves the stage with the
+    // screen. It is named and stays hidden until its mediator shows it. The room widgets with
+    // a life of their own (groups, bars, buttons) are found and initialized the same way.
     void hold(component::CustomVideo* video, const QString& name);
-    void hold(RoomGroup* group);
 
 private:
     struct Held {

@@ -66,10 +66,39 @@ struct RoomStyle {
     static inline const QString CAMERA_ROW_FILL = QStringLiteral("#ffffff");
     static inline const QString CAMERA_ROW_CARET_FILL = QStringLiteral("#b2f0ed");
     static inline const QString CAMERA_ROW_TEXT = QStringLiteral("#000000");
+    static inline const QString WARNING = QStringLiteral("#FFB23F");
+    // Numbers that must be read at a glance (count-down, points).
+    static constexpr int TEXT_NUMBER = 40;
+
+    // The chat displays: where both stand, above the icon bar, and the history's rows.
+    static constexpr int SCREEN_MARGIN = 24;
+    static constexpr int CHAT_HEIGHT = 340;
+    static constexpr int BOTTOM_COLUMN_HEIGHT = 680;
+    static constexpr int CHAT_BOTTOM_GAP = 16;
+    static constexpr int CHAT_ROW_SIDE_MARGIN = 10;
+    static constexpr int CHAT_ROW_TOP_MARGIN = 2;
+    static constexpr int CHAT_ROW_BOTTOM_MARGIN = 2;
+    static constexpr int CHAT_ROW_EXTRA_HEIGHT = 8;
+    static constexpr int CHAT_ROW_MIN_HEIGHT = 30;
+    static constexpr int CHAT_HISTORY_PADDING = 16;
+    static constexpr int CHAT_HISTORY_MAX_LINES = 500;
+    static constexpr int BALLOON_GAP = 8;
+    static constexpr int BALLOON_PADDING = 16;
+    static constexpr int BALLOON_LIFE_MS = 3000;
+
+    // The count-down bar.
+    static constexpr int COUNT_DOWN_HEIGHT = 72;
+    static constexpr int COUNT_DOWN_TICK_MS = 1000;
+    static constexpr int COUNT_DOWN_BLINK_MS = 500;
+    static constexpr int COUNT_DOWN_BLINK_FROM = 10;
+
+    // Name labels and the point display.
+    static constexpr int NAME_HEIGHT = 56;
+    static constexpr int POINT_HEIGHT = 88;
+    static constexpr int POINT_WIDTH = 240;
 
     // Room popups with content (profile, present, online comment, notices).
     static constexpr int POPUP_WIDTH = 640;
-    static inline const QString WARNING = QStringLiteral("#FFB23F");
     // The profile rows sit on a light card so that either role's title colour reads.
     static inline const QString PROFILE_CARD = QStringLiteral("#FFFFFF");
     static inline const QString PROFILE_VALUE = QStringLiteral("#0E0F13");

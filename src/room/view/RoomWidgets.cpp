@@ -1,5 +1,8 @@
 #include "room/view/RoomWidgets.h"
 
+#include "platform/ui/Scale.h"
+
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -12,6 +15,19 @@ void RoomWidgets::fill(QWidget* widget, const QString& colour) {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, QColor(colour));
     widget->setPalette(p);
+}
+
+QLabel* RoomWidgets::textLabel(const QString& text, int size, bool bold, const QString& colour,
+                               QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(ui::Scale::px(size));
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1").arg(colour));
+    return label;
 }
 
 QWidget* RoomWidgets::placeholder(const QString& name, QWidget* parent, const QString& colour) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace room {
@@ -13,6 +14,9 @@ public:
     static void fill(QWidget* widget, const QString& colour);
     // Stands in for a widget of its own until that widget exists; hidden, as the widget is
     // until it shows itself, and painted when a colour is given.
+    // A plain-text label in the embedded face at size (layout units), centred.
+    static QLabel* textLabel(const QString& text, int size, bool bold, const QString& colour,
+                             QWidget* parent);
     static QWidget* placeholder(const QString& name, QWidget* parent, const QString& colour = {});
     // Text size in layout units, colour and weight of a label or text area.
     static void styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold = false);

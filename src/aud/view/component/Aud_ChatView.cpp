@@ -1,13 +1,25 @@
 #include "aud/view/component/Aud_ChatView.h"
 
+#include <QVBoxLayout>
+
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/view/Aud_Style.h"
+#include "aud/view/component/Aud_AudienceHandleNameView.h"
+#include "aud/view/component/Aud_ChatLogPopupArea.h"
+#include "aud/view/component/Aud_ChatLogRecord.h"
+#include "aud/view/component/Aud_CountDownView.h"
+#include "aud/view/component/Aud_HandleNameView.h"
+#include "aud/view/component/Aud_PointInfoView.h"
 #include "aud/view/component/subview/Aud_MainVideoView.h"
 #include "aud/view/component/subview/Aud_SubVideoView.h"
 #include "aud/view/mediator/Aud_ChatViewMediator.h"
 #include "platform/ui/Scale.h"
+#include "room/view/RoomChatDisplays.h"
+#include "room/view/RoomScreenLayout.h"
 #include "room/view/RoomStyle.h"
 #include "room/view/RoomWidgets.h"
+
+using room::RoomScreenLayout;
 
 Aud_ChatView::Aud_ChatView(QWidget* parent)
     : RoomScreenView(
@@ -20,25 +32,44 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
       subVideo_(new Aud_SubVideoView(this)),
       twoShotHeader_(room::RoomWidgets::placeholder(QStringLiteral("two_shot_header"), this,
                                                     Aud_Style::HEADER_COLOR)),
-      iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), this,
-                                                RoomStyle::BAR_BACKGROUND)) {
+      iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), nullptr,
+                                                RoomStyle::BAR_BACKGROUND)),
+      statusColumn_(new QWidget(this)),
+      sideColumn_(new QWidget(this)),
+      bottomColumn_(new QWidget(this)) {
     room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
     hold(mainVideo_, QStringLiteral("main_video"));
     hold(subVideo_, QStringLiteral("sub_video"));
+    buildColumns();
 }
 
-// The performer's video fills the screen; the bars and the own video lie over it.
+// Under the header the performer's name and the own points; under the own video the own name;
+// over the bottom of the video the count-down, the chat and the icon bar.
+void Aud_ChatView::buildColumns() {
+    QVBoxLayout* status = RoomScreenLayout::column(statusColumn_, false);
+    status->setContentsMargins(ui::Scale::px(RoomStyle::SCREEN_MARGIN), 0, 0, 0);
+    status->addWidget(new Aud_HandleNameView());
+    status->addWidget(new Aud_PointInfoView(), 0, Qt::AlignLeft);
+    status->addStretch(1);
+
+    QVBoxLayout* side = RoomScreenLayout::column(sideColumn_, false);
+    side->addWidget(new Aud_AudienceHandleNameView());
+    side->addStretch(1);
+
+    QVBoxLayout* bottom = RoomScreenLayout::column(bottomColumn_, true);
+    bottom->addWidget(new Aud_CountDownView());
+    bottom->addWidget(new room::RoomChatDisplays(new Aud_ChatLogRecord(), new Aud_ChatLogPopupArea()));
+    iconGroup_->setFixedHeight(ui::Scale::px(RoomStyle::ICON_BAR_HEIGHT));
+    bottom->addWidget(iconGroup_);
+}
+
 void Aud_ChatView::resizeEvent(QResizeEvent* event) {
     RoomScreenView::resizeEvent(event);
-    using ui::Scale;
-    const int w = width();
-    const int h = height();
-    const int headerH = Scale::px(RoomStyle::HEADER_HEIGHT);
-    const int iconH = Scale::px(RoomStyle::ICON_BAR_HEIGHT);
-    const int margin = Scale::px(RoomStyle::SUB_VIDEO_MARGIN);
-    const QSize sub = Scale::size(RoomStyle::SUB_VIDEO_WIDTH, RoomStyle::SUB_VIDEO_HEIGHT);
-    mainVideo_->setGeometry(0, 0, w, h);
-    twoShotHeader_->setGeometry(0, 0, w, headerH);
-    subVideo_->setGeometry(w - sub.width() - margin, headerH + margin, sub.width(), sub.height());
-    iconGroup_->setGeometry(0, h - iconH, w, iconH);
+    RoomScreenLayout::place({.mainVideo = mainVideo_,
+                             .subVideo = subVideo_,
+                             .header = twoShotHeader_,
+                             .statusColumn = statusColumn_,
+                             .sideColumn = sideColumn_,
+                             .bottomColumn = bottomColumn_},
+                            size());
 }

@@ -5,8 +5,8 @@
 class Aud_MainVideoView;
 class Aud_SubVideoView;
 
-// The audience's room screen. Its four areas hold widgets that show and hide themselves on
-// the mode the sequencer broadcasts.
+// The audience's room screen. Its widgets show and hide themselves on the mode the sequencer
+// broadcasts.
 class Aud_ChatView : public room::RoomScreenView {
     Q_OBJECT
 public:
@@ -21,8 +21,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildColumns();
+
     Aud_MainVideoView* mainVideo_;
     Aud_SubVideoView* subVideo_;
     QWidget* twoShotHeader_;
     QWidget* iconGroup_;
+    QWidget* statusColumn_;
+    QWidget* sideColumn_;
+    QWidget* bottomColumn_;
 };

@@ -1,14 +1,26 @@
 #include "pub/view/component/Pub_ChatView.h"
 
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 #include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/view/Pub_Style.h"
+#include "pub/view/component/Pub_ChatLogPopupArea.h"
+#include "pub/view/component/Pub_ChatLogRecord.h"
+#include "pub/view/component/Pub_CountDownView.h"
+#include "pub/view/component/Pub_OnlineCommentView.h"
+#include "pub/view/component/Pub_PointInfoView.h"
 #include "pub/view/component/subview/Pub_MainVideoView.h"
 #include "pub/view/component/subview/Pub_SubVideoView.h"
 #include "pub/view/mediator/Pub_ChatViewMediator.h"
 #include "room/view/RoomArea.h"
+#include "room/view/RoomChatDisplays.h"
+#include "room/view/RoomScreenLayout.h"
 #include "room/view/RoomStyle.h"
 #include "room/view/RoomWidgets.h"
+
+using room::RoomScreenLayout;
 
 Pub_ChatView::Pub_ChatView(QWidget* parent)
     : RoomScreenView(
@@ -20,39 +32,52 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
       mainVideo_(new Pub_MainVideoView(this)),
       subVideo_(new Pub_SubVideoView(this)),
       header_(new room::RoomArea(this)),
-      handle_(new room::RoomArea(this)),
-      waitGroup_(room::RoomWidgets::placeholder(QStringLiteral("wait_group"), this)),
-      iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), this)) {
+      handle_(new room::RoomArea()),
+      waitGroup_(room::RoomWidgets::placeholder(QStringLiteral("wait_group"), nullptr)),
+      iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), nullptr)),
+      statusColumn_(new QWidget(this)),
+      sideColumn_(new QWidget(this)),
+      bottomColumn_(new QWidget(this)) {
     header_->setObjectName(QStringLiteral("header"));
     handle_->setObjectName(QStringLiteral("handle"));
     room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
     hold(mainVideo_, QStringLiteral("main_video"));
     hold(subVideo_, QStringLiteral("sub_video"));
-    // The swapped widgets' mediators go with the screen, before a new run's screen comes in.
-    connect(this, &View::removeFromNavigator, this, &Pub_ChatView::emptyAreas);
+    buildStatusColumn();
+    buildBottomColumn();
+    RoomScreenLayout::column(sideColumn_, false)->addStretch(1);
 }
 
-void Pub_ChatView::emptyAreas() {
-    header_->empty();
-    handle_->empty();
+// Under the header: the online comment (while waiting), the own name and the points.
+void Pub_ChatView::buildStatusColumn() {
+    QVBoxLayout* column = RoomScreenLayout::column(statusColumn_, false);
+    column->setContentsMargins(ui::Scale::px(RoomStyle::SCREEN_MARGIN), 0, 0, 0);
+    column->addWidget(new Pub_OnlineCommentView());
+    column->addWidget(handle_);
+    auto* points = new Pub_PointInfoView();
+    column->addWidget(points, 0, Qt::AlignLeft);
+    column->addStretch(1);
 }
 
-// The main video fills the screen; the bars lie over it at the top and bottom.
+// Over the bottom of the video, from the top: the count-down, the chat, the start-wait bar and
+// the icon bar. The start-wait bar's place goes to the others once it is out of the layout.
+void Pub_ChatView::buildBottomColumn() {
+    QVBoxLayout* column = RoomScreenLayout::column(bottomColumn_, true);
+    column->addWidget(new Pub_CountDownView());
+    column->addWidget(new room::RoomChatDisplays(new Pub_ChatLogRecord(), new Pub_ChatLogPopupArea()));
+    waitGroup_->setFixedHeight(ui::Scale::px(Pub_Style::WAIT_BAR_HEIGHT));
+    column->addWidget(waitGroup_);
+    iconGroup_->setFixedHeight(ui::Scale::px(RoomStyle::ICON_BAR_HEIGHT));
+    column->addWidget(iconGroup_);
+}
+
 void Pub_ChatView::resizeEvent(QResizeEvent* event) {
     RoomScreenView::resizeEvent(event);
-    using ui::Scale;
-    const int w = width();
-    const int h = height();
-    const int headerH = Scale::px(RoomStyle::HEADER_HEIGHT);
-    const int iconH = Scale::px(RoomStyle::ICON_BAR_HEIGHT);
-    const int waitH = Scale::px(Pub_Style::WAIT_BAR_HEIGHT);
-    const int margin = Scale::px(RoomStyle::SUB_VIDEO_MARGIN);
-    const QSize sub = Scale::size(RoomStyle::SUB_VIDEO_WIDTH, RoomStyle::SUB_VIDEO_HEIGHT);
-    mainVideo_->setGeometry(0, 0, w, h);
-    header_->setGeometry(0, 0, w, headerH);
-    handle_->setGeometry(0, headerH, std::min(w, Scale::px(Pub_Style::HANDLE_WIDTH)),
-                         Scale::px(Pub_Style::HANDLE_HEIGHT));
-    subVideo_->setGeometry(w - sub.width() - margin, headerH + margin, sub.width(), sub.height());
-    iconGroup_->setGeometry(0, h - iconH, w, iconH);
-    waitGroup_->setGeometry(0, h - iconH - waitH, w, waitH);
+    RoomScreenLayout::place({.mainVideo = mainVideo_,
+                             .subVideo = subVideo_,
+                             .header = header_,
+                             .statusColumn = statusColumn_,
+                             .sideColumn = sideColumn_,
+                             .bottomColumn = bottomColumn_},
+                            size());
 }

@@ -10,7 +10,7 @@ class RoomArea;
 }
 
 // The publisher's room screen. The sequencer swaps the widgets of the header and name areas;
-// the other four areas hold widgets that show and hide themselves.
+// the other widgets show and hide themselves.
 class Pub_ChatView : public room::RoomScreenView {
     Q_OBJECT
 public:
@@ -27,7 +27,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void emptyAreas();
+    void buildStatusColumn();
+    void buildBottomColumn();
 
     Pub_MainVideoView* mainVideo_;
     Pub_SubVideoView* subVideo_;
@@ -35,4 +36,7 @@ private:
     room::RoomArea* handle_;
     QWidget* waitGroup_;
     QWidget* iconGroup_;
+    QWidget* statusColumn_;
+    QWidget* sideColumn_;
+    QWidget* bottomColumn_;
 };

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "room/view/RoomGroup.h"
-
-class QLabel;
+#include "room/view/HandleNameView.h"
 
 // The performer's own handle name.
-class Pub_HandleNameView : public room::RoomGroup {
+class Pub_HandleNameView : public room::HandleNameView {
     Q_OBJECT
 public:
     explicit Pub_HandleNameView(QWidget* parent = nullptr);
-
-    void setHandleName(const QString& name);
-    QString handleName() const;
-
-private:
-    QLabel* label_;
 };

@@ -84,8 +84,12 @@ QString decimalText(double d) {
     if (std::isinf(d)) {
         return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     }
+    if (d == 0) {
+        return QStringLiteral("0");
+    }
+    // Whole numbers past the range of a 64-bit integer are still written digit by digit.
     if (d == std::trunc(d) && std::fabs(d) < 1e21) {
-        return QString::number(static_cast<qlonglong>(d));
+        return QString::number(d, 'f', 0);
     }
     return QString::number(d, 'g', 15);
 }

@@ -1,18 +1,27 @@
 #include "room/view/mediator/RoomGroupMediator.h"
 
+#include <QWidget>
+
 #include "room/view/RoomGroup.h"
+#include "room/view/RoomWidgetLife.h"
 
 namespace room {
 
-RoomGroupMediator::RoomGroupMediator(QString name, RoomGroup* group)
-    : Mediator(std::move(name), group) {
-    connect(group, &RoomGroup::createComplete, this, [this] { groupCreated(); });
-    connect(group, &RoomGroup::removeFromStage, this, &RoomGroupMediator::onGroupRemoved);
-    connect(group, &QObject::destroyed, this, &RoomGroupMediator::onGroupRemoved);
+RoomGroupMediator::RoomGroupMediator(QString name, QWidget* widget)
+    : Mediator(std::move(name), widget), life_(RoomWidgetLife::of(widget)) {
+    if (life_) {
+        connect(life_, &RoomWidgetLife::createComplete, this, [this] { groupCreated(); });
+        connect(life_, &RoomWidgetLife::removeFromNavigator, this,
+                &RoomGroupMediator::onGroupRemoved);
+    }
 }
 
 RoomGroup* RoomGroupMediator::group() const {
     return qobject_cast<RoomGroup*>(getViewComponent());
+}
+
+QWidget* RoomGroupMediator::widget() const {
+    return qobject_cast<QWidget*>(getViewComponent());
 }
 
 void RoomGroupMediator::onGroupRemoved() {
@@ -20,6 +29,10 @@ void RoomGroupMediator::onGroupRemoved() {
         return;
     }
     removed_ = true;
+    if (life_) {
+        life_->disconnect(this);
+    }
+    groupRemoved();
     removeSelf();
 }
 

@@ -1,4 +1,6 @@
-#include "AppCoreFixture.h"
+#include "support/AppCoreFixture.h"
+
+#include <QTest>
 
 #include "app/constant/AppConst.h"
 #include "platform/runtime/RuntimeServices.h"
@@ -44,4 +46,8 @@ AppCoreFixture::~AppCoreFixture() {
 void AppCoreFixture::boot() {
     core->registerMediator(log);
     core->invoke(nullptr);
+}
+
+bool AppCoreFixture::waitFor(const QString& name, int count, int timeoutMs) {
+    return QTest::qWaitFor([&] { return log->count(name) >= count; }, timeoutMs);
 }

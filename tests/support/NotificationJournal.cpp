@@ -1,4 +1,4 @@
-#include "NotificationJournal.h"
+#include "support/NotificationJournal.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -48,6 +48,8 @@ protected:
 
     // The app boot, with the log registered before it.
     void boot();
+    // Spins the event loop until name has been sent count times in all; false on time-out.
+    bool waitFor(const QString& name, int count = 1, int timeoutMs = 10000);
     // The proxies of the running core.
     template <class P>
     std::shared_ptr<P> proxy() const {

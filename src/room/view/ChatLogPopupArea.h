@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/ImageSource.h"
+
+#include <QList>
+#include <QPointer>
+#include <QVariantMap>
+
+#include "room/view/RoomGroup.h"
+
+namespace room {
+
+class ChatLogPopup;
+struct RoomViewRole;
+
+// The balloon area: the live balloons in arrival order, the newest at the bottom. Balloons
+// that do not fit leave at the top.
+class ChatLogPopupArea : public RoomGroup {
+    Q_OBJECT
+public:
+    ChatLogPopupArea(const RoomViewRole& role, MediatorFactory makeMediator,
+                     QWidget* parent = nullptr);
+
+    void addItem(const QVariantMap& line);
+    QList<ChatLogPopup*> balloons() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    ui::ImageSource picture_;
+    QList<QPointer<ChatLogPopup>> balloons_;
+};
+
+}  // namespace room
