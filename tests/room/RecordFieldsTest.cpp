@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreCase{"hash", "abc", QString("abc")}, StoreCase{"hash", QVariant(), {}},
                       StoreCase{"point", "12.5", 12.5}, StoreCase{"point", "x", {}},
                       StoreCase{"point", QVariant(), {}}, StoreCase{"point", 3, 3.0},
+                      // A server's null is a value: 0 in a number field, no text in a text one.
+                      StoreCase{"point", QVariant::fromValue(nullptr), 0.0},
+                      StoreCase{"chatMode", QVariant::fromValue(nullptr), 0},
+                      StoreCase{"hash", QVariant::fromValue(nullptr), {}},
                       StoreCase{"isMe", QVariant(), false}, StoreCase{"isMe", "1", true}));
 
 TEST(RecordFieldsTest, UndeclaredFieldsAreNotWritten) {

@@ -267,13 +267,18 @@ TEST(RoomRtmpPushes, AbsentHashCountsAsOwnWhileTheOwnFieldIsUnset) {
     EXPECT_EQ(room.recorder->names(), QStringList{"model_get_add_my_client"});
 }
 
-TEST(RoomRtmpPushes, TheServersCloseCallIsHeardByBothRoles) {
+// Whatever the close carries (nothing, null, a record, something else), it is the close.
+TEST(RoomRtmpPushes, TheServersCloseCallIsHeardByBothRolesWhateverItCarries) {
+    const QVariantList carried[] = {{}, {QVariant::fromValue(nullptr)}, {QVariantMap{}},
+                                    {QVariant("text")}};
     for (Side side : {Side::Publisher, Side::Audience}) {
-        RoomRtmpFixture room(side);
-        room.rtmp().client().invoke("close", {QVariantMap{}});
-        ASSERT_EQ(room.recorder->heard.size(), 1u);
-        EXPECT_EQ(room.recorder->heard[0].name, "model_close_called");
-        EXPECT_FALSE(room.recorder->heard[0].hasBody);
+        for (const QVariantList& args : carried) {
+            RoomRtmpFixture room(side);
+            room.rtmp().client().invoke("close", args);
+            ASSERT_EQ(room.recorder->heard.size(), 1u) << sideName(side) << " " << args.size();
+            EXPECT_EQ(room.recorder->heard[0].name, "model_close_called");
+            EXPECT_FALSE(room.recorder->heard[0].hasBody);
+        }
     }
 }
 
@@ -281,7 +286,7 @@ TEST(RoomRtmpPushes, TheServersCloseCallIsHeardByBothRoles) {
 TEST(RoomRtmpPushes, CallsWithoutARecordAreDroppedAndTypedObjectsAreRecords) {
     for (Side side : {Side::Publisher, Side::Audience}) {
         RoomRtmpFixture room(side);
-        for (const char* name : {"responseOnlineClient", "getAddClient", "getPlayKey", "close",
+        for (const char* name : {"responseOnlineClient", "getAddClient", "getPlayKey",
                                  "getMultiVoiceInfo", "responseAnswerChangeImageQuality"}) {
             room.rtmp().client().invoke(name, {});
             room.rtmp().client().invoke(name, {QVariant("text")});

@@ -59,6 +59,14 @@ protected:
         }
     }
 
+    static room::RoomRtmpVO& recordOf(RoomRtmpFixture& room) {
+        return room.side == Side::Publisher ? static_cast<room::RoomRtmpVO&>(room.pub->vo())
+                                            : room.aud->vo();
+    }
+    static rtmp::NetConnection* connectionOf(RoomRtmpFixture& room) {
+        return recordOf(room).nc.get();
+    }
+
     DevserverProcess dev;
 };
 
@@ -104,6 +112,48 @@ TEST_P(RoomRtmpConnectionTest, RefusedConnectRecordIsAStatusFailureAndLaterCalls
     for (const QJsonValue& call : dev.roomCalls()) {
         EXPECT_FALSE(call.toObject().value("accepted").toBool());
     }
+}
+
+// A refused call status loses the connection as a failed connect does: nothing more is sent.
+TEST_P(RoomRtmpConnectionTest, ARefusedCallLosesTheConnection) {
+    for (const char* code : {"NetConnection.Call.BadVersion", "NetConnection.Call.Failed",
+                             "NetConnection.Call.Prohibited"}) {
+        RoomRtmpFixture room(GetParam());
+        room.rtmp().connectServer(address(), connectRecord(GetParam()));
+        ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+        room.recorder->heard.clear();
+        emit connectionOf(room)->netStatus({{"code", code}, {"level", "error"}});
+        EXPECT_FALSE(room.rtmp().connected()) << code;
+        EXPECT_EQ(room.rtmp().publishNs(), nullptr) << code;
+        room.recorder->heard.erase(room.recorder->heard.begin());
+        room.rtmp().requestAddClient({});
+        expectOnlyNetworkErrors(room, 1);
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(callNames(dev.roomCalls()).contains("requestAddClient"));
+}
+
+// A second connect closes the channel and the streams of the first connection, so the channel
+// opens again on the new one.
+TEST_P(RoomRtmpConnectionTest, ASecondConnectClosesTheChannelAndStreamsOfTheFirst) {
+    RoomRtmpFixture room(GetParam());
+    room.rtmp().connectServer(address(), connectRecord(GetParam()));
+    ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+    room.so().connect(connectionOf(room));
+    ASSERT_TRUE(waitFor(room, "model_success_connect_so"));
+    ASSERT_NE(room.so().so(), nullptr);
+    room.rtmp().publishNs();
+    room.rtmp().playNs();
+    const room::RoomRtmpVO& vo = recordOf(room);
+
+    room.recorder->heard.clear();
+    room.rtmp().connectServer(address(), connectRecord(GetParam()));
+    EXPECT_EQ(room.so().so(), nullptr);
+    EXPECT_EQ(vo.publisherNs.get(), nullptr);
+    EXPECT_EQ(vo.audienceNs.get(), nullptr);
+    ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+    room.so().connect(connectionOf(room));
+    EXPECT_TRUE(waitFor(room, "model_success_connect_so"));
 }
 
 TEST_P(RoomRtmpConnectionTest, StreamsAreMadeOnFirstUseAndOnlyWhileConnected) {

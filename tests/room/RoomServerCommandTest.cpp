@@ -312,11 +312,15 @@ TEST_F(RoomServerCommandTest, RefreshPlaysTheKeptKeyAgainAndAnswersInTheRolesVal
         C::VIEW_START_PLAY_AUDIENCE_VIDEO,
         {{"room_user_hash", "demo-room-user-audience"}, {"key", "live_demo-room-user-audience"}});
     ASSERT_TRUE(waitForHeard(*pub, C::MODEL_GET_PLAY_STREAM));
+    // Whatever shows the partner's stream holds this object; the refresh plays on it again.
+    const rtmp::NetStream* played = pubRtmp().vo().audienceNs.get();
     clearHeard();
     pub->sendNotification(C::VIEW_REFRESH_AUDIENCE_VIDEO);
     EXPECT_EQ(heard(*pub, C::CONTROLLER_SUCCESS_REFRESH_AUDIENCE_VIDEO).size(), 1u);
     ASSERT_TRUE(waitForHeard(*pub, C::MODEL_GET_PLAY_STREAM));
+    EXPECT_EQ(pubRtmp().vo().audienceNs.get(), played);
     EXPECT_EQ(pubRtmp().vo().playkey, "live_demo-room-user-audience");
+    EXPECT_EQ(callsNamed("requestPlayKey").size(), 0) << "the kept key, not a new one";
 }
 
 TEST_F(RoomServerCommandTest, CameraGoesToTheVideosOnlyWithPermission) {

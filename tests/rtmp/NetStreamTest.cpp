@@ -51,6 +51,42 @@ TEST(NetStream, PublishedFramesReachThePlayer) {
     camera.emitFrame({MediaFrame::Kind::Video, 80, keyFrame});  // nowhere to go now
 }
 
+// A player keeps its stream object across a refresh: closed, then played again, it carries the
+// new play, and a second close and play (also before the server answered) still work.
+TEST(NetStream, AClosedStreamPlaysAgainOnTheSameObject) {
+    Loopback loop;
+    StatusLog publisherLog;
+    StatusLog playerLog;
+    auto publisher = loop.connectClient(publisherLog);
+    auto player = loop.connectClient(playerLog);
+    FakeSource camera;
+    NetStream out(publisher.get());
+    out.attachCamera(&camera);
+    out.publish(u"cam1"_qs);
+
+    NetStream in(player.get());
+    StatusLog inLog;
+    inLog.watch(&in);
+    int frames = 0;
+    QObject::connect(&in, &NetStream::videoReceived, [&](quint32, const QByteArray&) { ++frames; });
+    in.play(u"cam1"_qs);
+    ASSERT_TRUE(waitUntil([&] { return inLog.codes.count(u"NetStream.Play.Start"_qs) == 1; }));
+    const quint32 firstId = in.streamId();
+
+    in.close();
+    in.play(u"cam1"_qs);
+    in.close();
+    in.play(u"cam1"_qs);
+    ASSERT_TRUE(waitUntil([&] { return inLog.codes.count(u"NetStream.Play.Start"_qs) >= 2; }));
+    EXPECT_NE(in.streamId(), 0u);
+    EXPECT_NE(in.streamId(), firstId);
+    const QByteArray keyFrame = QByteArray("\x17\x00", 2) + QByteArray(100, 'k');
+    camera.emitFrame({MediaFrame::Kind::Video, 40, keyFrame});
+    ASSERT_TRUE(waitUntil([&] { return frames == 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(frames, 1) << "one server stream plays, not two";
+}
+
 TEST(NetStream, ServerStatusCodesArePassedThrough) {
     Loopback loop;
     StatusLog log;

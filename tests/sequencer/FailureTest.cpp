@@ -23,11 +23,28 @@ const QVariantMap kRefusal{{"result", 0}, {"reason", 3}};
 const std::vector<Entry> kFatalPath{bare(P::VIEW_STOP_TIMER_PROCESS), bare(P::VIEW_STOP_STREAM),
                                     bare(P::VIEW_DEVICE_OFF), bare(P::VIEW_DISCONNECT),
                                     bare(P::VIEW_SHOW_END_VIEW)};
+// The confirmed end's own steps, which a refused last step of the end takes as well.
+const std::vector<Entry> kRegularEnd{bare(P::VIEW_STOP_TIMER_PROCESS), bare(P::VIEW_DISCONNECT),
+                                     bare(P::VIEW_DEVICE_OFF), bare(P::VIEW_SHOW_END_VIEW)};
+
+enum class Outcome { Nothing, Fatal, RegularEnd };
 
 struct Failure {
     QString name;
-    bool fatal;
+    Outcome outcome;
 };
+
+std::vector<Entry> answerOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Fatal:
+            return kFatalPath;
+        case Outcome::RegularEnd:
+            return kRegularEnd;
+        case Outcome::Nothing:
+            break;
+    }
+    return {};
+}
 
 void PrintTo(const Failure& f, std::ostream* os) {
     *os << f.name.toStdString();
@@ -37,68 +54,66 @@ std::string failureName(const ::testing::TestParamInfo<Failure>& info) {
     return info.param.name.toStdString();
 }
 
-// Which failures end the publisher's session; the rest, heard or not, change nothing.
+// Which failures end the publisher's session, and how; the rest, heard or not, change nothing.
 const Failure kPublisherFailures[] = {
-    {P::MODEL_FAILED_GET_PREPARE_INFO, true},
-    {P::MODEL_FAILED_REQUEST_ONLINE_CLIENT, true},
-    {P::MODEL_FAILED_REQUEST_FUNCTIONAL_ACTIVITY, true},
-    {P::MODEL_FAILED_REQUEST_ADD_CLIENT, true},
-    {P::MODEL_FAILED_REQUEST_START_WAIT, true},
-    {P::MODEL_FAILED_REQUEST_END_CHAT, true},
-    {P::MODEL_FAILED_CONNECT_SERVER, true},
-    {P::MODEL_CLOSE_CALLED, true},
-    {P::MODEL_GET_CUT_PUBLISHER, true},
-    {P::MODEL_SO_ASYNC_ERROR, false},
-    {P::MODEL_FAILED_REQUEST_NG_WORD, false},
-    {P::MODEL_FAILED_REQUEST_PUBLISHER_UPDATE, false},
-    {P::MODEL_FAILED_REQUEST_PUBLISH_KEY, false},
-    {P::MODEL_FAILED_REQUEST_OFFLINE_CLIENT, false},
-    {P::MODEL_FAILED_REQUEST_DEL_CLIENT, false},
-    {P::MODEL_FAILED_REQUEST_ONLINE_COMMENT, false},
-    {P::MODEL_FAILED_REQUEST_CAMERA_INFO, false},
-    {P::MODEL_FAILED_REQUEST_PLAY_KEY, false},
-    {P::MODEL_FAILED_REQUEST_STATUS_MIC, false},
-    {P::MODEL_FAILED_GET_AUDIENCE_PROFILE, false},
+    {P::MODEL_FAILED_GET_PREPARE_INFO, Outcome::Fatal},
+    {P::MODEL_FAILED_REQUEST_ONLINE_CLIENT, Outcome::Fatal},
+    {P::MODEL_FAILED_REQUEST_FUNCTIONAL_ACTIVITY, Outcome::Fatal},
+    {P::MODEL_FAILED_REQUEST_ADD_CLIENT, Outcome::Fatal},
+    {P::MODEL_FAILED_REQUEST_START_WAIT, Outcome::Fatal},
+    {P::MODEL_FAILED_REQUEST_END_CHAT, Outcome::Fatal},
+    {P::MODEL_FAILED_CONNECT_SERVER, Outcome::Fatal},
+    {P::MODEL_CLOSE_CALLED, Outcome::Fatal},
+    {P::MODEL_GET_CUT_PUBLISHER, Outcome::Fatal},
+    {P::MODEL_SO_ASYNC_ERROR, Outcome::Nothing},
+    {P::MODEL_FAILED_REQUEST_NG_WORD, Outcome::Nothing},
+    {P::MODEL_FAILED_REQUEST_PUBLISHER_UPDATE, Outcome::Nothing},
+    {P::MODEL_FAILED_REQUEST_PUBLISH_KEY, Outcome::Nothing},
+    {P::MODEL_FAILED_REQUEST_OFFLINE_CLIENT, Outcome::RegularEnd},
+    {P::MODEL_FAILED_REQUEST_DEL_CLIENT, Outcome::RegularEnd},
+    {P::MODEL_FAILED_REQUEST_ONLINE_COMMENT, Outcome::Nothing},
+    {P::MODEL_FAILED_REQUEST_CAMERA_INFO, Outcome::Nothing},
+    {P::MODEL_FAILED_REQUEST_PLAY_KEY, Outcome::Nothing},
+    {P::MODEL_FAILED_REQUEST_STATUS_MIC, Outcome::Nothing},
+    {P::MODEL_FAILED_GET_AUDIENCE_PROFILE, Outcome::Nothing},
 };
 
 const Failure kAudienceFailures[] = {
-    {A::MODEL_FAILED_GET_APP_INFO, true},
-    {A::MODEL_FAILED_REQUEST_ONLINE_CLIENT, true},
-    {A::MODEL_FAILED_REQUEST_FUNCTIONAL_ACTIVITY, true},
-    {A::MODEL_FAILED_REQUEST_ADD_CLIENT, true},
-    {A::MODEL_FAILED_REQUEST_START_CHAT, true},
-    {A::MODEL_FAILED_REQUEST_END_CHAT, true},
-    {A::MODEL_FAILED_CONNECT_SERVER, true},
-    {A::MODEL_FAILED_REQUEST_NG_WORD, false},
-    {A::MODEL_FAILED_REQUEST_AUDIENCE_UPDATE, false},
-    {A::MODEL_FAILED_REQUEST_PUBLISH_KEY, false},
-    {A::MODEL_FAILED_REQUEST_PLAY_KEY, false},
-    {A::MODEL_FAILED_REQUEST_CHANGE_IMAGE_QUALITY, false},
-    {A::MODEL_FAILED_REQUEST_POINT_INFO, false},
-    {A::MODEL_FAILED_REQUEST_DEL_CLIENT, false},
-    {A::MODEL_FAILED_REQUEST_OFFLINE_CLIENT, false},
-    {A::MODEL_FAILED_REQUEST_CAMERA_INFO, false},
-    {A::MODEL_SO_ASYNC_ERROR, false},
-    {A::MODEL_FAILED_REQUEST_STATUS_MIC, false},
-    {A::MODEL_FAILED_REQUEST_STATUS_CAMERA, false},
-    {A::MODEL_FAILED_GET_PUBLISHER_PROFILE, false},
-    {A::MODEL_FAILED_GET_DEVICE_SETTING, false},
-    {A::MODEL_FAILED_GET_CONNECT_INFO, false},
-    {A::MODEL_CLOSE_CALLED, false},
+    {A::MODEL_FAILED_GET_APP_INFO, Outcome::Fatal},
+    {A::MODEL_FAILED_REQUEST_ONLINE_CLIENT, Outcome::Fatal},
+    {A::MODEL_FAILED_REQUEST_FUNCTIONAL_ACTIVITY, Outcome::Fatal},
+    {A::MODEL_FAILED_REQUEST_ADD_CLIENT, Outcome::Fatal},
+    {A::MODEL_FAILED_REQUEST_START_CHAT, Outcome::Fatal},
+    {A::MODEL_FAILED_REQUEST_END_CHAT, Outcome::Fatal},
+    {A::MODEL_FAILED_CONNECT_SERVER, Outcome::Fatal},
+    {A::MODEL_FAILED_REQUEST_NG_WORD, Outcome::Nothing},
+    {A::MODEL_FAILED_REQUEST_AUDIENCE_UPDATE, Outcome::Nothing},
+    {A::MODEL_FAILED_REQUEST_PUBLISH_KEY, Outcome::Nothing},
+    {A::MODEL_FAILED_REQUEST_PLAY_KEY, Outcome::Nothing},
+    {A::MODEL_FAILED_REQUEST_CHANGE_IMAGE_QUALITY, Outcome::Nothing},
+    {A::MODEL_FAILED_REQUEST_POINT_INFO, Outcome::Nothing},
+    {A::MODEL_FAILED_REQUEST_DEL_CLIENT, Outcome::RegularEnd},
+    {A::MODEL_FAILED_REQUEST_OFFLINE_CLIENT, Outcome::RegularEnd},
+    {A::MODEL_FAILED_REQUEST_CAMERA_INFO, Outcome::Nothing},
+    {A::MODEL_SO_ASYNC_ERROR, Outcome::Nothing},
+    {A::MODEL_FAILED_REQUEST_STATUS_MIC, Outcome::Nothing},
+    {A::MODEL_FAILED_REQUEST_STATUS_CAMERA, Outcome::Nothing},
+    {A::MODEL_FAILED_GET_PUBLISHER_PROFILE, Outcome::Nothing},
+    {A::MODEL_FAILED_GET_DEVICE_SETTING, Outcome::Nothing},
+    {A::MODEL_FAILED_GET_CONNECT_INFO, Outcome::Nothing},
+    {A::MODEL_CLOSE_CALLED, Outcome::Nothing},
 };
 
 class PubFailureTest : public PubFixture, public ::testing::WithParamInterface<Failure> {};
 class AudFailureTest : public AudFixture, public ::testing::WithParamInterface<Failure> {};
 
 // The fatal path saves no end reason and makes no end request.
-TEST_P(PubFailureTest, FatalOnesEndTheSessionTheOthersChangeNothing) {
-    const std::vector<Entry> expected = GetParam().fatal ? kFatalPath : std::vector<Entry>{};
-    EXPECT_EQ(answerTo(GetParam().name, kRefusal), expected);
+TEST_P(PubFailureTest, EachFailureEndsTheSessionAsItsKindSaysOrNot) {
+    EXPECT_EQ(answerTo(GetParam().name, kRefusal), answerOf(GetParam().outcome));
 }
 
-TEST_P(AudFailureTest, FatalOnesEndTheSessionTheOthersChangeNothing) {
-    const std::vector<Entry> expected = GetParam().fatal ? kFatalPath : std::vector<Entry>{};
-    EXPECT_EQ(answerTo(GetParam().name, kRefusal), expected);
+TEST_P(AudFailureTest, EachFailureEndsTheSessionAsItsKindSaysOrNot) {
+    EXPECT_EQ(answerTo(GetParam().name, kRefusal), answerOf(GetParam().outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Publisher, PubFailureTest, ::testing::ValuesIn(kPublisherFailures),
@@ -123,6 +138,13 @@ TEST_F(AudFixture, FatalPathRunsOncePerRun) {
 TEST_F(PubFixture, FatalPathRunsOncePerRun) {
     EXPECT_EQ(answerTo(P::MODEL_FAILED_REQUEST_ADD_CLIENT, kRefusal), kFatalPath);
     EXPECT_TRUE(answerTo(P::MODEL_FAILED_CONNECT_SERVER, {{"reason", 16}}).empty());
+}
+
+// However the end's last steps answer, and however often, the session ends once.
+TEST_F(AudFixture, TheRegularEndRunsOncePerRun) {
+    EXPECT_EQ(answerTo(A::MODEL_FAILED_REQUEST_DEL_CLIENT, kRefusal), kRegularEnd);
+    EXPECT_TRUE(answerTo(A::MODEL_FAILED_REQUEST_OFFLINE_CLIENT, kRefusal).empty());
+    EXPECT_TRUE(answerTo(A::MODEL_SUCCESS_REQUEST_OFFLINE_CLIENT).empty());
 }
 
 // Closing the connection at the regular end may itself raise a connection failure.

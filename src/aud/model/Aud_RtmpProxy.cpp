@@ -2,6 +2,7 @@
 
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/model/Aud_ClientsProxy.h"
+#include "aud/model/Aud_SoProxy.h"
 #include "room/model/vo/RecordFields.h"
 
 namespace {
@@ -13,7 +14,7 @@ const QString kRoomUserHash = QStringLiteral("room_user_hash");
 room::RoomRtmpProxy::Role audienceRole() {
     return {QStringLiteral("requestAudienceUpdate"), C::REASON_NETWORK_ERROR_AUDIENCE,
             C::MEMBER_TYPE_PUBLISHER, &room::RoomRtmpVO::audienceNs,
-            &room::RoomRtmpVO::publisherNs};
+            &room::RoomRtmpVO::publisherNs, Aud_SoProxy::NAME};
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ void NetStream::whenCreated(std::function<void()> step) {
     m_creating = true;
     QPointer<NetStream> self(this);
     Responder responder;
-    responder.result = [self](const QVariantList& args) {
-        if (!self || self->m_closed) return;
+    responder.result = [self, opening = m_opening](const QVariantList& args) {
+        if (!self || self->m_closed || self->m_opening != opening) return;
         const double id = args.value(0).toDouble();
         if (id < 1 || id > 0xFFFFFF) return;
         self->m_streamId = quint32(id);
@@ -53,11 +53,21 @@ void NetStream::sendStreamCommand(const QString& name, const QVariantList& args)
     m_connection->sendCommand(m_streamId, kCommandChunkStream, Command{name, 0, amf::null(), args});
 }
 
+void NetStream::reopenIfClosed() {
+    if (!m_closed) return;
+    m_closed = false;
+    m_streamId = 0;
+    m_creating = false;
+    ++m_opening;
+}
+
 void NetStream::publish(const QString& name, const QString& type) {
+    reopenIfClosed();
     whenCreated([this, name, type] { sendStreamCommand(u"publish"_qs, {name, type}); });
 }
 
 void NetStream::play(const QString& name) {
+    reopenIfClosed();
     whenCreated([this, name] { sendStreamCommand(u"play"_qs, {name}); });
 }
 

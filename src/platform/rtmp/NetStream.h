@@ -17,7 +17,8 @@ class NetConnection;
 
 // A stream on a connection: created with createStream, then published or played. Calls made
 // before the server has given the stream id wait for it; on a local, closed or missing
-// connection they do nothing beyond keeping attached sources live.
+// connection they do nothing beyond keeping attached sources live. A closed stream publishes
+// or plays again on a new server stream, so whoever listens to the object keeps listening.
 class NetStream : public QObject, private MediaSink {
     Q_OBJECT
 public:
@@ -54,12 +55,15 @@ private:
     void sendStreamCommand(const QString& name, const QVariantList& args);
     void attachSource(MediaSource*& slot, MediaSource* source);
     bool usable() const;
+    void reopenIfClosed();
 
     QPointer<NetConnection> m_connection;
     quint32 m_streamId = 0;
     bool m_creating = false;
     bool m_publishing = false;
     bool m_closed = false;
+    // Tells the answer to a createStream of an earlier opening from the current one.
+    int m_opening = 0;
     QList<std::function<void()>> m_waiting;
     MediaSource* m_camera = nullptr;
     MediaSource* m_microphone = nullptr;

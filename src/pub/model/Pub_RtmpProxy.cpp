@@ -2,6 +2,7 @@
 
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/model/Pub_ClientsProxy.h"
+#include "pub/model/Pub_SoProxy.h"
 #include "room/model/RoomWireRecord.h"
 
 namespace {
@@ -10,7 +11,8 @@ using C = Pub_AppConst;
 
 room::RoomRtmpProxy::Role publisherRole() {
     return {QStringLiteral("requestPublisherUpdate"), C::REASON_NETWORK_ERROR_PUBLISHER,
-            C::MEMBER_TYPE_AUDIENCE, &room::RoomRtmpVO::publisherNs, &room::RoomRtmpVO::audienceNs};
+            C::MEMBER_TYPE_AUDIENCE, &room::RoomRtmpVO::publisherNs, &room::RoomRtmpVO::audienceNs,
+            Pub_SoProxy::NAME};
 }
 
 }  // namespace

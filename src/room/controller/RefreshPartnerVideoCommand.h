@@ -4,8 +4,8 @@
 
 namespace room {
 
-// Plays the partner's last key again on a fresh play. Before any key was accepted there is
-// nothing to play again, so only the old play ends.
+// Plays the partner's last key again on the same stream object. Before any key was accepted
+// there is nothing to play again, so only the old play ends.
 template <class Role>
 class RefreshPartnerVideoCommand : public RoomCommand<Role> {
 public:

@@ -5,6 +5,7 @@
 #include "room/constant/RoomAppConst.h"
 #include "room/model/RoomConnectionStatus.h"
 #include "room/model/RoomRecordProxy.h"
+#include "room/model/RoomSoProxy.h"
 #include "room/model/RoomWireRecord.h"
 #include "room/model/vo/RoomClientVO.h"
 
@@ -59,8 +60,9 @@ RoomRtmpProxy::~RoomRtmpProxy() = default;
 
 void RoomRtmpProxy::registerSharedCallbacks() {
     ignore(ignoredByBoth());
-    on(QStringLiteral("close"),
-       [this](const QVariantMap&) { sendNotification(C::MODEL_CLOSE_CALLED); });
+    // The server's close is heard whatever it carries: nothing, null or a record.
+    calls_.add(QStringLiteral("close"),
+               [this](const QVariantList&) { sendNotification(C::MODEL_CLOSE_CALLED); });
 
     answer("responseOnlineClient", C::MODEL_FAILED_REQUEST_ONLINE_CLIENT,
            C::MODEL_SUCCESS_REQUEST_ONLINE_CLIENT, Body::None);
@@ -154,12 +156,16 @@ void RoomRtmpProxy::onPlayKey(const QVariantMap& push) {
 
 bool RoomRtmpProxy::connected() const {
     const auto& nc = record().nc;
-    return nc && nc->connected();
+    return nc && nc->connected() && !lost_;
 }
 
+// Whatever belonged to an earlier connection goes quietly first, so that it cannot speak for
+// this one, and the channel opens anew on the new connection.
 void RoomRtmpProxy::connectServer(const QString& address, const QVariantMap& connectRecord) {
-    // A connection of an earlier call is dropped quietly, so that it cannot speak for this one.
+    closeChannel();
+    disposeStreams();
     auto& nc = record().nc;
+    lost_ = false;
     nc.reset(new rtmp::NetConnection);
     rtmp::NetConnection* connection = nc.get();
     connection->setClient(&calls_);
@@ -170,6 +176,13 @@ void RoomRtmpProxy::connectServer(const QString& address, const QVariantMap& con
     connection->connect(address, {connectRecord});
 }
 
+void RoomRtmpProxy::closeChannel() {
+    mvc::Facade* core = facade();
+    if (auto so = core ? core->retrieveProxy<RoomSoProxy>(role_.soProxyName) : nullptr) {
+        so->disconnectSo();
+    }
+}
+
 void RoomRtmpProxy::onStatus(rtmp::NetConnection* from, const QVariantMap& info) {
     if (record().nc.get() != from) return;
     const QString code = info.value(QStringLiteral("code")).toString();
@@ -177,12 +190,14 @@ void RoomRtmpProxy::onStatus(rtmp::NetConnection* from, const QVariantMap& info)
     if (outcome.kind == RoomConnectionStatus::Kind::Connected) {
         sendNotification(C::MODEL_SUCCESS_CONNECT_SERVER);
     } else if (outcome.kind == RoomConnectionStatus::Kind::Failed) {
+        lost_ = true;
         sendNotification(C::MODEL_FAILED_CONNECT_SERVER, {{QStringLiteral("reason"), code},
                                                           {QStringLiteral("code"), outcome.code}});
     }
 }
 
 void RoomRtmpProxy::disconnectServer() {
+    lost_ = false;
     record().nc.reset();
 }
 
@@ -276,11 +291,9 @@ void RoomRtmpProxy::startPlay(const QString& key) {
     if (rtmp::NetStream* stream = playNs()) stream->play(key);
 }
 
+// The stream object stays, so the next play runs on it and whoever shows it keeps showing it.
 void RoomRtmpProxy::stopPlay() {
-    if (!playNs()) return;
-    // A closed stream cannot play again, so the field gets a fresh one for the next play.
-    dispose(record().*role_.playField);
-    playNs();
+    if (rtmp::NetStream* stream = playNs()) stream->close();
 }
 
 void RoomRtmpProxy::dispose(RoomRtmpVO::Stream& field) {

@@ -31,11 +31,16 @@ public:
         int partnerMemberType = 0;
         RoomRtmpVO::Stream RoomRtmpVO::*publishField = nullptr;
         RoomRtmpVO::Stream RoomRtmpVO::*playField = nullptr;
+        // The role's broadcast channel, which lives on this client's connection.
+        QString soProxyName;
     };
 
     ~RoomRtmpProxy() override;
 
+    // False from any failure status on: a lost connection stays in the record until the
+    // disconnect, but carries nothing more.
     bool connected() const;
+    // A connection of an earlier call goes quietly, with its streams and broadcast channel.
     void connectServer(const QString& address, const QVariantMap& connectRecord);
     // Closes and forgets the connection without raising anything.
     void disconnectServer();
@@ -61,7 +66,7 @@ public:
     void attachCamera(rtmp::MediaSource* camera);
     void attachMic(rtmp::MediaSource* microphone);
     void startPlay(const QString& key);
-    // Ends what the played stream plays; its field keeps a stream ready for the next play.
+    // Ends what the played stream plays; the same stream object plays the next key.
     void stopPlay();
     void disposePublishNs();
     void disposePlayNs();
@@ -116,8 +121,10 @@ private:
     void onPublishKeyAnswer(const QVariantMap& answer);
     void onPlayKey(const QVariantMap& push);
     void keepAlive();
+    void closeChannel();
 
     Role role_;
+    bool lost_ = false;
     RoomRtmpVO& record_;
     rtmp::CallTable calls_;
 };

@@ -164,7 +164,9 @@ bool RecordFields::store(Ref record, const QString& field, const QVariant& value
             converted = toInteger(value);
             break;
         case QMetaType::Double:
-            converted = toReal(value);
+            // A null from the server is a value and stores 0; only an absent one leaves the
+            // field unset.
+            converted = value.typeId() == QMetaType::Nullptr ? 0.0 : toReal(value);
             break;
         case QMetaType::QString:
             converted = toText(value);

@@ -17,9 +17,15 @@ const QStringList kSharedFatalFailures{
     C::MODEL_FAILED_CONNECT_SERVER,
 };
 const QStringList kSharedIgnoredFailures{
-    C::MODEL_FAILED_REQUEST_NG_WORD,        C::MODEL_FAILED_REQUEST_PUBLISH_KEY,
-    C::MODEL_FAILED_REQUEST_OFFLINE_CLIENT, C::MODEL_FAILED_REQUEST_DEL_CLIENT,
+    C::MODEL_FAILED_REQUEST_NG_WORD,
+    C::MODEL_FAILED_REQUEST_PUBLISH_KEY,
     C::MODEL_FAILED_REQUEST_CAMERA_INFO,
+};
+// Refusals of the last steps of the end: the server has the chat ended already, and nothing
+// else would ever take the user out of the room, so the session ends here as it would have.
+const QStringList kRefusedEndSteps{
+    C::MODEL_FAILED_REQUEST_DEL_CLIENT,
+    C::MODEL_FAILED_REQUEST_OFFLINE_CLIENT,
 };
 
 }  // namespace
@@ -120,10 +126,10 @@ void RoomChatViewMediator::registerSharedTransitions() {
     });
     chain(C::MODEL_GET_END_CHAT, {C::VIEW_REQUEST_DEL_CLIENT});
     chain(C::MODEL_GET_DEL_MY_CLIENT, {C::VIEW_REQUEST_OFFLINE_CLIENT});
-    on(C::MODEL_SUCCESS_REQUEST_OFFLINE_CLIENT, [this](const mvc::Notification&) {
-        sendAll({C::VIEW_STOP_TIMER_PROCESS, C::VIEW_DISCONNECT, C::VIEW_DEVICE_OFF});
-        showEndView();
-    });
+    on(C::MODEL_SUCCESS_REQUEST_OFFLINE_CLIENT, [this](const mvc::Notification&) { endLocally(); });
+    for (const QString& refusal : kRefusedEndSteps) {
+        on(refusal, [this](const mvc::Notification&) { endLocally(); });
+    }
     relay(C::MODEL_GET_DEL_CLIENT, C::VIEW_DEL_CLIENT);
 
     for (const QString& failure : kSharedFatalFailures + traits_.fatalFailures) {
@@ -141,6 +147,15 @@ void RoomChatViewMediator::leave() {
     sendAll({C::VIEW_STOP_TIMER_PROCESS, C::VIEW_STOP_STREAM});
     beforeEndRequest();
     sendNotification(C::VIEW_REQUEST_END_CHAT, reason);
+}
+
+void RoomChatViewMediator::endLocally() {
+    if (endedLocally_) {
+        return;
+    }
+    endedLocally_ = true;
+    sendAll({C::VIEW_STOP_TIMER_PROCESS, C::VIEW_DISCONNECT, C::VIEW_DEVICE_OFF});
+    showEndView();
 }
 
 // The steps themselves may raise a failure at once (a disconnected client answers every call

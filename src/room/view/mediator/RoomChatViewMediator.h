@@ -68,6 +68,10 @@ protected:
 
 private:
     void registerSharedTransitions();
+    // The regular end once the server is done with the member (or refused to be): timers,
+    // connection and devices off, then the end screen; once per run.
+    void endLocally();
+
     void onCreateComplete();
     void onStageResized(const QSize& afterSize);
     void viewRemoved() override;
@@ -77,6 +81,7 @@ private:
     QHash<QString, Handler> handlers_;
     runtime::StageOrientation beforeOrientation_ = runtime::StageOrientation::Portrait;
     bool fatalPathRun_ = false;
+    bool endedLocally_ = false;
     bool endViewShown_ = false;
 };
 
