@@ -18,6 +18,8 @@ constexpr int kDemoPartnerDelayMs = 4000;
 // In the demo an administrator's alert follows the two-shot, once its chat-start notice is gone.
 constexpr int kDemoAdminAlertDelayMs = 16000;
 constexpr int kMaxPartners = 16;
+// How long after its move into the two-shot the synthetic viewer reports its camera on.
+constexpr int kCameraPickMs = 300;
 const QString kRequest = QStringLiteral("request");
 
 
@@ -398,6 +400,10 @@ bool RoomService::startPartner(int delayMs) {
                 broadcastLater({QStringLiteral("getMoveTwoshot"),
                                 {QVariantMap{{"room_user_hash", roomUserHash}}},
                                 delayMs});
+                // Once in the two-shot the viewer's app picks a camera and says so.
+                broadcastLater({QStringLiteral("getStatusCamera"),
+                                {QVariantMap{{"room_user_hash", roomUserHash}, {"status", 1}}},
+                                delayMs + kCameraPickMs});
             });
     partner->start(QStringLiteral("rtmp://127.0.0.1:%1/%2/%3").arg(port()).arg(kAppName, roomHash),
                    streamKey(roomUserHash));

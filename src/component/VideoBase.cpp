@@ -28,12 +28,13 @@ void VideoBase::setOrigin(const QPointF& origin) {
     update();
 }
 
-// update() folds every frame that arrived since the last paint into this one.
+// update() folds every frame that arrived since the last paint into this one. No smoothing:
+// the raster engine's plain scaled blit costs half as much as a filtered one, and this runs on
+// the event thread for every picture.
 void VideoBase::paintEvent(QPaintEvent*) {
     if (!surface_ || !surface_->isVisible() || surface_->frame().isNull()) return;
     QPainter painter(this);
     painter.fillRect(rect(), kVideoGround);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(origin_);
     painter.rotate(rotation_);
     painter.drawImage(surface_->geometry(), surface_->frame());

@@ -67,7 +67,7 @@ TEST_F(AudienceVideoTest, TwoShotShowsThePerformerAndTheOwnCameraAndTradesTurns)
     EXPECT_EQ(main->sourceWidth(), 480);
     QTest::qWait(50);
     QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
-    navigator.grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/aud_video_two_shot.png"));
+    screen()->grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/aud_video_two_shot.png"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "pub/model/Pub_DeviceProxy.h"
 #include "pub/view/component/Pub_ChatView.h"
 #include "pub/view/component/subview/Pub_MainVideoView.h"
+#include "pub/view/component/subview/Pub_NoVideoView.h"
 #include "pub/view/component/subview/Pub_SubVideoView.h"
 
 using C = Pub_AppConst;
@@ -29,7 +30,7 @@ protected:
     }
     void saveScreen(const QString& name) {
         QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
-        navigator.grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/%1.png").arg(name));
+        screen()->grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/%1.png").arg(name));
     }
 };
 
@@ -60,6 +61,10 @@ TEST_F(PubVideoTest, OwnCameraWhilePreparingThenThePartnerInTheMainVideoAndTheOw
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->base()->paintedFrames() >= 3; }, kWaitMs));
     ASSERT_TRUE(sub->isVisible());
     EXPECT_EQ(sub->cam(), ownCamera());
+    // The no-video overlay stood in for the partner until its camera was reported on.
+    EXPECT_TRUE(journal->contains(C::MODEL_GET_MOVE_TWO_SHOT));
+    ASSERT_TRUE(waitFor(C::MODEL_GET_STATUS_CAMERA));
+    EXPECT_FALSE(screen()->noVideo()->isVisible());
     EXPECT_EQ(sub->rotate(), -90);
     ASSERT_TRUE(picturesArrive(sub, 3));
     saveScreen(QStringLiteral("pub_video_two_shot"));

@@ -12,6 +12,21 @@ struct Pub_Style {
     static constexpr int MIC_METER_WIDTH = 440;
     static constexpr int MIC_METER_HEIGHT = 48;
 
+    // the no-video overlay: a plain fill with the picture in its middle
+    static constexpr int NO_VIDEO_PICTURE_SIZE = 320;
+    static inline const QString NO_VIDEO_FILL = QStringLiteral("#0E0F13");
+
+    // the mosaic: mask tiles, the button below the handle name, the level slider under it
+    static constexpr int MOSAIC_TILE_SIZE = 64;
+    static constexpr int MOSAIC_BUTTON_SIZE = 96;
+    static constexpr int MOSAIC_SLIDER_WIDTH = 400;
+    static constexpr int MOSAIC_SLIDER_HEIGHT = 96;
+    static constexpr int MOSAIC_SLIDER_PADDING = 32;
+    static constexpr int MOSAIC_SLIDER_FADE_MS = 200;
+    static inline const QString MOSAIC_TRACK_COLOR = QStringLiteral("#3A3F4A");
+    static inline const QString MOSAIC_FILL_COLOR = QStringLiteral("#FF4F8B");
+    static inline const QString MOSAIC_THUMB_COLOR = QStringLiteral("#FFFFFF");
+
     static inline const QString PREPARE_HEADER_COLOR = QStringLiteral("#333333");
     static inline const QString WAIT_HEADER_COLOR = QStringLiteral("#cc0066");
     static inline const QString TWO_SHOT_HEADER_COLOR = QStringLiteral("#3300cc");

@@ -12,6 +12,9 @@
 #include "pub/view/component/Pub_OnlineCommentView.h"
 #include "pub/view/component/Pub_PointInfoView.h"
 #include "pub/view/component/subview/Pub_MainVideoView.h"
+#include "pub/view/component/subview/Pub_MosaicButton.h"
+#include "pub/view/component/subview/Pub_MosaicMaskView.h"
+#include "pub/view/component/subview/Pub_NoVideoView.h"
 #include "pub/view/component/subview/Pub_SubVideoView.h"
 #include "pub/view/mediator/Pub_ChatViewMediator.h"
 #include "room/view/RoomArea.h"
@@ -31,6 +34,9 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
           parent),
       mainVideo_(new Pub_MainVideoView(this)),
       subVideo_(new Pub_SubVideoView(this)),
+      noVideo_(new Pub_NoVideoView(this)),
+      mosaicMask_(new Pub_MosaicMaskView(this)),
+      mosaicButton_(new Pub_MosaicButton()),
       header_(new room::RoomArea(this)),
       handle_(new room::RoomArea()),
       waitGroup_(room::RoomWidgets::placeholder(QStringLiteral("wait_group"), nullptr)),
@@ -43,6 +49,9 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
     room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
     hold(mainVideo_, QStringLiteral("main_video"));
     hold(subVideo_, QStringLiteral("sub_video"));
+    // Over the main video, under everything else: the mask, then the no-video overlay.
+    mosaicMask_->stackUnder(subVideo_);
+    noVideo_->stackUnder(subVideo_);
     buildStatusColumn();
     buildBottomColumn();
     RoomScreenLayout::column(sideColumn_, false)->addStretch(1);
@@ -56,6 +65,8 @@ void Pub_ChatView::buildStatusColumn() {
     column->addWidget(handle_);
     auto* points = new Pub_PointInfoView();
     column->addWidget(points, 0, Qt::AlignLeft);
+    // Its level slider drops below it, towards the middle of the screen.
+    column->addWidget(mosaicButton_, 0, Qt::AlignLeft);
     column->addStretch(1);
 }
 
@@ -80,4 +91,6 @@ void Pub_ChatView::resizeEvent(QResizeEvent* event) {
                              .sideColumn = sideColumn_,
                              .bottomColumn = bottomColumn_},
                             size());
+    noVideo_->setGeometry(mainVideo_->geometry());
+    mosaicMask_->setGeometry(mainVideo_->geometry());
 }

@@ -4,6 +4,9 @@
 
 class Pub_MainVideoView;
 class Pub_SubVideoView;
+class Pub_NoVideoView;
+class Pub_MosaicMaskView;
+class Pub_MosaicButton;
 
 namespace room {
 class RoomArea;
@@ -21,6 +24,9 @@ public:
     QWidget* iconGroup() const { return iconGroup_; }
     Pub_MainVideoView* mainVideo() const { return mainVideo_; }
     Pub_SubVideoView* subVideo() const { return subVideo_; }
+    Pub_NoVideoView* noVideo() const { return noVideo_; }
+    Pub_MosaicMaskView* mosaicMask() const { return mosaicMask_; }
+    Pub_MosaicButton* mosaicButton() const { return mosaicButton_; }
     QWidget* waitGroup() const { return waitGroup_; }
 
 protected:
@@ -32,6 +38,9 @@ private:
 
     Pub_MainVideoView* mainVideo_;
     Pub_SubVideoView* subVideo_;
+    Pub_NoVideoView* noVideo_;
+    Pub_MosaicMaskView* mosaicMask_;
+    Pub_MosaicButton* mosaicButton_;
     room::RoomArea* header_;
     room::RoomArea* handle_;
     QWidget* waitGroup_;

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+#include "pub/Pub_ApplicationFacade.h"
+#include "pub/constant/Pub_AppConst.h"
+#include "pub/model/Pub_ClientsProxy.h"
+#include "pub/view/Pub_Style.h"
+#include "pub/view/component/subview/Pub_NoVideoView.h"
+#include "pub/view/mediator/Pub_NoVideoViewMediator.h"
+
+namespace {
+
+using C = Pub_AppConst;
+
+std::shared_ptr<Pub_ClientVO> member(const QString& roomUserHash, int memberType, bool me = false) {
+    auto record = std::make_shared<Pub_ClientVO>();
+    record->roomUserHash = roomUserHash;
+    record->memberType = memberType;
+    record->isMe = me;
+    return record;
+}
+
+// The overlay on the performer's core, whose list holds the performer, the two-shot partner
+// and a viewer who only peeps.
+class NoVideoViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core_ = Pub_ApplicationFacade::getInstance();
+        auto clients = std::make_shared<Pub_ClientsProxy>();
+        clients->vo.list = {member("me", C::MEMBER_TYPE_PUBLISHER, true),
+                            member("partner-1", C::MEMBER_TYPE_AUDIENCE),
+                            member("peeper-2", C::MEMBER_TYPE_AUDIENCE)};
+        core_->registerProxy(clients);
+        overlay_ = new Pub_NoVideoView(&screen_);
+        overlay_->initialize();
+        screen_.show();
+    }
+    void TearDown() override { mvc::Facade::removeCore(Pub_ApplicationFacade::NAME); }
+
+    bool shown() const { return overlay_->isVisibleTo(&screen_); }
+    void cameraStatus(const QString& sender, const QVariant& status) {
+        QVariantMap body{{"room_user_hash", sender}};
+        if (status.isValid()) body.insert("status", status);
+        core_->sendNotification(C::MODEL_GET_STATUS_CAMERA, body);
+    }
+
+    QWidget screen_;
+    mvc::Facade* core_ = nullptr;
+    Pub_NoVideoView* overlay_ = nullptr;
+};
+
+TEST_F(NoVideoViewTest, HiddenUntilATwoShotStartsAndShownByEitherMove) {
+    EXPECT_FALSE(shown());
+    cameraStatus("partner-1", 1);
+    core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
+    EXPECT_TRUE(shown()) << "a camera status before the move is undone by it";
+    cameraStatus("partner-1", 1);
+    EXPECT_FALSE(shown());
+    core_->sendNotification(C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(NoVideoViewTest, FollowsThePartnersCameraStatus) {
+    core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
+    struct Step {
+        QVariant status;
+        bool shown;
+    };
+    const std::vector<Step> steps = {{1, false}, {0, true},   {1.0, false}, {2, true},
+                                     {1, false}, {QVariant(), true}, {1, false}, {"on", true}};
+    for (const Step& step : steps) {
+        cameraStatus("partner-1", step.status);
+        EXPECT_EQ(shown(), step.shown) << step.status.toString().toStdString();
+    }
+}
+
+TEST_F(NoVideoViewTest, OtherMembersCameraStatusChangesNothing) {
+    core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
+    for (const QString& sender : {QString("peeper-2"), QString("stranger"), QString()}) {
+        cameraStatus(sender, 1);
+        EXPECT_TRUE(shown()) << sender.toStdString();
+    }
+    cameraStatus("partner-1", 1);
+    cameraStatus("peeper-2", 0);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(NoVideoViewTest, ALostStreamShowsItUntilTheNextCameraOn) {
+    core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
+    cameraStatus("partner-1", 1);
+    core_->sendNotification(C::MODEL_LOST_PLAY_STREAM);
+    EXPECT_TRUE(shown());
+    cameraStatus("partner-1", 1);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(NoVideoViewTest, PaintsItsFillWithThePictureInTheMiddle) {
+    screen_.resize(540, 960);
+    overlay_->setGeometry(0, 0, 540, 960);
+    core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
+    const QImage shot = overlay_->grab().toImage();
+    QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
+    shot.save(QStringLiteral(PELIVO_BINARY_DIR "/screens/pub_no_video.png"));
+    EXPECT_EQ(shot.pixelColor(10, 10), QColor(Pub_Style::NO_VIDEO_FILL));
+    EXPECT_NE(shot.pixelColor(270, 480), QColor(Pub_Style::NO_VIDEO_FILL));
+}
+
+TEST_F(NoVideoViewTest, LeavesTheCoreWithItsView) {
+    ASSERT_TRUE(core_->hasMediator(Pub_NoVideoViewMediator::NAME));
+    overlay_->leaveStage();
+    EXPECT_FALSE(core_->hasMediator(Pub_NoVideoViewMediator::NAME));
+}
+
+}  // namespace
