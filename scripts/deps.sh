@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev libgl-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   ffmpeg nginx libnginx-mod-rtmp
-  fonts-ipafont-gothic xauth
+  fonts-ipafont-gothic xauth openssl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,10 @@ if [ -x "$root/build/devserver/pelivo-devserver" ]; then
   sleep 1
   export PELIVO_SERVICE_HOSTS=${PELIVO_SERVICE_HOSTS:-127.0.0.1,localhost}
   export PELIVO_MEDIA=${PELIVO_MEDIA:-synthetic}
+  # A plain launch (the one-to-one mode) takes its connect info from the stand-in's HTTPS port,
+  # whose certificate authority it trusts for this run only.
+  export PELIVO_CONNECT_INFO_HOST=${PELIVO_CONNECT_INFO_HOST:-127.0.0.1:8443}
+  export PELIVO_TRUSTED_CA_FILE=${PELIVO_TRUSTED_CA_FILE:-$root/build/devserver/tls/ca.pem}
   "$root/build/src/pelivo" "${@:-boot_mode=1&url=http://127.0.0.1:8080&hash=demo-performer}"
 else
   exec "$root/build/src/pelivo" "$@"

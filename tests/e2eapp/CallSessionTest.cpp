@@ -24,9 +24,9 @@ bool CallStreamViewer::waitForFrames(int frames, int timeoutMs) {
                            timeoutMs);
 }
 
-void CallSessionTest::SetUpTestSuite() {
+void CallSessionTest::startServer(const QStringList& arguments) {
     server_ = new DevserverProcess;
-    ASSERT_TRUE(server_->start());
+    ASSERT_TRUE(server_->start(arguments));
     qputenv("PELIVO_CONNECT_INFO_HOST", server_->connectInfoHost().toLatin1());
     qputenv("PELIVO_TRUSTED_CA_FILE", DevserverProcess::trustedCaFile().toLocal8Bit());
 }
@@ -76,8 +76,9 @@ QString CallSessionTest::addUser(const QString& behaviour, const QString& handle
 }
 
 bool CallSessionTest::invite(const QString& clientHash) {
+    const int before = log->count(C::MODEL_SUCCESS_REQUEST_CHAT_CALL);
     send(C::VIEW_REQUEST_CHAT_CALL, {{"answer_client_hash", clientHash}});
-    return waitFor(C::MODEL_SUCCESS_REQUEST_CHAT_CALL);
+    return waitFor(C::MODEL_SUCCESS_REQUEST_CHAT_CALL, before + 1);
 }
 
 void CallSessionTest::startVideoChat() {

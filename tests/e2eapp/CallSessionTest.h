@@ -33,7 +33,9 @@ private:
 // the screens by sending the notifications they would send.
 class CallSessionTest : public AppCoreFixture {
 protected:
-    static void SetUpTestSuite();
+    static void SetUpTestSuite() { startServer({}); }
+    // The suite's stand-in, with its arguments, and the app's settings pointed at it.
+    static void startServer(const QStringList& arguments);
     static void TearDownTestSuite();
     void SetUp() override;
 

@@ -42,7 +42,15 @@ TEST_F(SignInTest, FirstSignInAddsTheClientAndStoresTheAccount) {
     EXPECT_EQ(QFileInfo(store->vo.so->filePath()).permissions() &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
-    EXPECT_EQ(proxy<XMLDataProxy>()->vo.videoWidth.isEmpty(), false);
+    EXPECT_FALSE(proxy<XMLDataProxy>()->vo.videoWidth.isEmpty());
+
+    // The connect info was posted with the time stamp alone.
+    QJsonObject fetched;
+    for (const QJsonValue& request : server_->requests()) {
+        if (request.toObject().value("path") == "/apps/xml/connect_info.xml") fetched = request.toObject();
+    }
+    EXPECT_EQ(fetched.value("method"), "POST");
+    EXPECT_EQ(fetched.value("fields").toObject().keys(), QStringList{"d"});
 }
 
 // A later run finds the stored account and announces it online under its stored identity.

@@ -10,6 +10,8 @@
 #include "app/model/RtmpProxy.h"
 #include "app/model/XMLDataProxy.h"
 #include "platform/media/Microphone.h"
+#include "pub/Pub_ApplicationFacade.h"
+#include "shell/Application.h"
 
 namespace {
 
@@ -196,13 +198,22 @@ TEST_F(VideoChatTest, OnlyTheCurrentCallersGivingUpIsReported) {
     EXPECT_EQ(log->count(C::MODEL_GET_STOP_CHAT_CALL), 1);
 }
 
-// A room launched by URL during a video chat: the close process releases the call server's
-// streams and connection and the devices, and the server sees the user leave.
-TEST_F(VideoChatTest, CloseProcessBeforeARoomReleasesEverything) {
+// A room launched by URL during a video chat, through the launch shell: the close process
+// releases the call server's streams and connection and the devices before the room core
+// starts, and the server sees the user leave.
+TEST_F(VideoChatTest, ARoomLaunchedDuringAChatReleasesEverythingFirst) {
+    shell::Application* app = shell::Application::getInstance();
+    app->reset();
+    app->invoke({{}, runtime::Invocation::REASON_STANDARD}, nullptr);  // the plain launch
     chatWithAcceptingUser();
     log->clear();
-    core->closeProcess();
+    const QString query =
+        QStringLiteral("boot_mode=1&url=%1&hash=performer").arg(server_->siteRoot());
+    app->invoke({{query}, runtime::Invocation::REASON_OPEN_URL}, nullptr);
     EXPECT_EQ(log->names(), QStringList{C::CLOSE_PROCESS});
+    EXPECT_TRUE(mvc::Facade::hasCore(Pub_ApplicationFacade::NAME));
+    app->reset();
+    mvc::Facade::removeCore(Pub_ApplicationFacade::NAME);
     EXPECT_FALSE(call().nc);
     EXPECT_FALSE(call().publishNetStream);
     EXPECT_FALSE(call().playNetStream);

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "app/constant/AppConst.h"
+#include "app/constant/MsgConst.h"
+#include "app/model/AccountVoProxy.h"
+#include "app/model/LocalSharedProxy.h"
+#include "app/model/RtmpProxy.h"
+#include "platform/rtmp/TypedObject.h"
+#include "support/AppCoreFixture.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+using C = AppConst;
+
+// The server's calls as the connection hands them to the client, without a server.
+class CallClientTest : public AppCoreFixture {
+protected:
+    void SetUp() override {
+        boot();
+        proxy<AccountVoProxy>()->vo.clientHash = "me";
+        log->clear();
+    }
+    void serverCalls(const QString& name, const QVariantList& args) {
+        proxy<RtmpProxy>()->client().invoke(name, args);
+    }
+    RtmpVO& call() { return proxy<RtmpProxy>()->vo; }
+};
+
+// Every answer: failed only for a result of 0; a missing result is a success.
+TEST_F(CallClientTest, AnswersFailOnlyOnResultZero) {
+    const struct {
+        const char* answer;
+        QString failed;
+        QString succeeded;
+        QString title;  // the failure's fixed title, if any
+    } cases[] = {
+        {"responseAddClient", C::MODEL_FAILED_REGISTER_USER, C::MODEL_SUCCESS_REGISTER_USER, ""},
+        {"responseRegisterOnline", C::MODEL_FAILED_REQUEST_REGISTER_ONLINE,
+         C::MODEL_SUCCESS_REQUEST_REGISTER_ONLINE, MsgConst::TITLE_FAILED_REQUEST_REGISTER_ONLINE},
+        {"responseOffline", C::MODEL_FAILED_REQUEST_OFFLINE, C::MODEL_SUCCESS_REQUEST_OFFLINE,
+         MsgConst::TITLE_FAILED_REQUEST_OFFLINE},
+        {"responseSendReport", C::MODEL_FAILED_REQUEST_SEND_REPORT,
+         C::MODEL_SUCCESS_REQUEST_SEND_REPORT, ""},
+        {"responseChatCall", C::MODEL_FAILED_REQUEST_CHAT_CALL, C::MODEL_SUCCESS_REQUEST_CHAT_CALL,
+         ""},
+        {"responseStopChatCall", C::MODEL_FAILED_REQUEST_STOP_CHAT_CALL,
+         C::MODEL_SUCCESS_REQUEST_STOP_CHAT_CALL, ""},
+        {"responseSendMessage", C::MODEL_FAILED_SEND_MESSAGE, C::MODEL_SUCCESS_SEND_MESSAGE, ""},
+        {"responseEndChat", C::MODEL_FAILED_REQUEST_END_CHAT, C::MODEL_SUCCESS_REQUEST_END_CHAT,
+         ""},
+    };
+    for (const auto& c : cases) {
+        log->clear();
+        serverCalls(c.answer, {QVariantMap{{"result", 0}, {"reason", "だめです"}}});
+        serverCalls(c.answer, {QVariantMap{{"result", "0"}, {"reason", 7}}});
+        serverCalls(c.answer, {QVariantMap()});
+        serverCalls(c.answer, {QVariantMap{{"result", 2}}});
+        EXPECT_EQ(log->names(), (QStringList{c.failed, c.failed, c.succeeded, c.succeeded}))
+            << c.answer;
+        EXPECT_EQ(log->entries[0].body.value("message"), "だめです") << c.answer;
+        EXPECT_EQ(log->entries[1].body.value("message"), "7") << c.answer;
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(log->entries[0].body.value("title"), c.title) << c.answer;
+        }
+    }
+}
+
+// What no record, another type or unknown names do: never a crash, never a success made up.
+TEST_F(CallClientTest, HostileCallsAreDroppedOrReadAsEmpty) {
+    serverCalls("responseAddClient", {});
+    serverCalls("responseAddClient", {QString("result=1")});
+    serverCalls("getChatCall", {42});
+    serverCalls("getStartChat", {QVariantList{1, 2}});
+    serverCalls("responseOnlineUsers", {QVariantMap{{"users", "everyone"}}});
+    serverCalls("responseOnlineUsers",
+                {QVariantMap{{"users", QVariantList{5, "x", QVariantMap{{"client_hash", "u1"}}}}}});
+    EXPECT_EQ(log->names(), (QStringList{C::MODEL_SUCCESS_REQUEST_ONLINE_USERS,
+                                         C::MODEL_SUCCESS_REQUEST_ONLINE_USERS}));
+    EXPECT_TRUE(log->entries[0].body.value("users").toList().isEmpty());
+    EXPECT_EQ(log->entries[1].body.value("users").toList(),
+              (QVariantList{QVariantMap{{"client_hash", "u1"}}}));
+    EXPECT_FALSE(proxy<RtmpProxy>()->client().hasMethod("getSomethingElse"));
+    // Records typed by the server read like plain ones; announcements without one still count.
+    serverCalls("getMessage", {QVariant::fromValue(rtmp::TypedObject{"Msg", {{"msg", "やあ"}}})});
+    serverCalls("getEndChat", {});
+    EXPECT_EQ(log->last(C::MODEL_GET_MESSAGE).value("message"), "やあ");
+    EXPECT_EQ(log->count(C::MODEL_GET_PARTNER_END_CHAT), 1);
+}
+
+TEST_F(CallClientTest, OnlineListAndArrivalsLeaveOutTheBlockedAndTheOwn) {
+    proxy<AccountVoProxy>()->addBlockUser("blocked");
+    log->clear();
+    serverCalls("responseOnlineUsers",
+                {QVariantMap{{"users", QVariantList{QVariantMap{{"client_hash", "blocked"}},
+                                                    QVariantMap{{"client_hash", "a"}},
+                                                    QVariantMap{{"client_hash", "b"}}}}}});
+    EXPECT_EQ(log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS).value("users").toList(),
+              (QVariantList{QVariantMap{{"client_hash", "a"}}, QVariantMap{{"client_hash", "b"}}}));
+    serverCalls("getAddClient", {QVariantMap{{"client_hash", "me"}}});
+    serverCalls("getAddClient", {QVariantMap{{"client_hash", "blocked"}}});
+    serverCalls("getAddClient", {QVariantMap{{"client_hash", "c"},
+                                             {"handle_name", "ゆい"},
+                                             {"extra", "dropped"}}});
+    EXPECT_EQ(log->count(C::MODEL_ADD_ONLINE_CLIENT), 1);
+    const QVariantMap arrived =
+        log->last(C::MODEL_ADD_ONLINE_CLIENT).value("users").toList().value(0).toMap();
+    EXPECT_EQ(arrived.keys(), (QStringList{"client_hash", "comment", "handle_name", "sex"}));
+}
+
+TEST_F(CallClientTest, PartnerFollowsCallsAndTheChatsStart) {
+    serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "first"}}});
+    serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "second"}}});
+    EXPECT_EQ(call().partnerClientHash, "second");
+    serverCalls("getStartChat", {QVariantMap{{"publish_key", "me"}, {"play_key", "second"}}});
+    EXPECT_EQ(call().publishKey, "me");
+    EXPECT_EQ(call().playKey, "second");
+    serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "third"}}});
+    EXPECT_EQ(call().partnerClientHash, "second");  // a chat is under way
+    EXPECT_EQ(log->count(C::MODEL_GET_CHAT_CALL), 3);
+    EXPECT_EQ(log->count(C::MODEL_SHOW_VIDEO_CHAT_VIEW), 1);
+}
+
+TEST_F(CallClientTest, AnswerToAnInvitationIsAcceptDenyOrNothing) {
+    for (const QVariant& result : {QVariant(1), QVariant(0), QVariant(2), QVariant(), QVariant("x")}) {
+        serverCalls("getAnswerChatCall", {QVariantMap{{"result", result}}});
+    }
+    EXPECT_EQ(log->names(), (QStringList{C::MODEL_ACCEPT_GET_ANSWER_CHAT_CALL,
+                                         C::MODEL_DENY_GET_ANSWER_CHAT_CALL}));
+    EXPECT_EQ(log->last(C::MODEL_DENY_GET_ANSWER_CHAT_CALL).value("message"),
+              MsgConst::MSG_DENY_CHAT_CALL);
+}
+
+// A stop that names a caller other than the partner is about an invitation already replaced.
+TEST_F(CallClientTest, StopOfAnotherCallerIsIgnored) {
+    serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "second"}}});
+    log->clear();
+    serverCalls("getStopChatCall", {QVariantMap{{"client_hash", "first"}}});
+    EXPECT_TRUE(log->entries.empty());
+    serverCalls("getStopChatCall", {QVariantMap{{"client_hash", "second"}}});
+    serverCalls("getStopChatCall", {});
+    EXPECT_EQ(log->count(C::MODEL_GET_STOP_CHAT_CALL), 2);
+    EXPECT_TRUE(log->last(C::MODEL_GET_STOP_CHAT_CALL).isEmpty());
+}
+
+// Refused camera and rotation calls change no state and no stored key.
+TEST_F(CallClientTest, RefusedDeviceCallsChangeNothing) {
+    serverCalls("responseCamOff", {QVariantMap{{"result", 0}, {"reason", "no"}}});
+    serverCalls("responseCamOn", {QVariantMap{{"result", 0}, {"reason", "no"}}});
+    serverCalls("responseChangeCameraRotation",
+                {QVariantMap{{"result", 0}, {"reason", "no"}, {"rotation", 90}}});
+    EXPECT_EQ(log->names(), (QStringList{C::MODEL_FAILED_REQUEST_CAM_OFF, C::MODEL_FAILED_REQUEST_CAM_ON,
+                                         C::MODEL_FAILED_REQUEST_CHANGE_CAMERA_ROTATION}));
+    EXPECT_EQ(log->last(C::MODEL_FAILED_REQUEST_CAM_ON),
+              (QVariantMap{{"result", 0}, {"reason", "no"}, {"message", "no"}}));
+    const auto& stored = proxy<LocalSharedProxy>()->vo.so->data();
+    EXPECT_FALSE(stored.contains(LocalSharedProxy::CAM_NUMBER));
+    EXPECT_FALSE(stored.contains(LocalSharedProxy::CAM_ROTATION));
+}
+
+TEST_F(CallClientTest, EveryCallWhileDisconnectedReportsAndIsDropped) {
+    auto client = proxy<RtmpProxy>();
+    client->requestOnlineUsers({});
+    client->requestEndChat();
+    EXPECT_EQ(log->names(), (QStringList{C::MODEL_CONNECT_ERROR, C::MODEL_CONNECT_ERROR}));
+    proxy<AccountVoProxy>()->addBlockUser("blocked");
+    log->clear();
+    // A blocked caller's refusal, too, needs the connection.
+    serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "blocked"}}});
+    EXPECT_EQ(log->names(), QStringList{C::MODEL_CONNECT_ERROR});
+    EXPECT_EQ(log->last(C::MODEL_CONNECT_ERROR).value("message"), MsgConst::MSG_CONNECT_ERROR);
+}
+
+}  // namespace
