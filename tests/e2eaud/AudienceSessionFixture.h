@@ -16,6 +16,7 @@
 #include "platform/ui/ViewNavigator.h"
 #include "support/DevserverProcess.h"
 #include "support/FakeRuntime.h"
+#include "support/PopupClicker.h"
 #include "support/SessionHarness.h"
 
 namespace mvc {
@@ -94,6 +95,7 @@ public:
     FakeRuntime fakeRuntime;
     media::ScopedMediaBackend media;
     ui::ViewNavigator navigator;
+    PopupClicker popups{&navigator};
     mvc::Facade* core = nullptr;
     std::shared_ptr<SessionJournal> journal;
     SessionHarness harness{nullptr};

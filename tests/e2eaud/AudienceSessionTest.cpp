@@ -119,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"ConfirmedExit",
                 [](AudienceSessionTest& t) {
                     t.harness.clickExit();
-                    t.harness.refuseAudienceExit();
-                    t.harness.acceptAudienceExit();
+                    ASSERT_TRUE(t.popups.click("Aud_ConfirmDialog", "no_btn"));
+                    t.harness.clickExit();
+                    ASSERT_TRUE(t.popups.click("Aud_ConfirmDialog", "yes_btn"));
                 },
                 A::REASON_EXIT_AUDIENCE, A::REASON_EXIT_AUDIENCE},
         EndCase{"OtherViewerMovedIntoATwoShot",
@@ -140,7 +141,9 @@ TEST_F(AudienceSessionTest, ExitConfirmationAsksBeforeAnythingReachesTheServer) 
     join();
     harness.clickExit();
     ASSERT_EQ(journal->count(A::VIEW_SHOW_CONFIRM_EXIT), 1);
-    harness.refuseAudienceExit();
+    ASSERT_TRUE(popups.click("Aud_ConfirmDialog", "no_btn"));
+    EXPECT_EQ(popups.find("Aud_ConfirmDialog"), nullptr);
+    EXPECT_EQ(journal->count(A::VIEW_REFUSE_CONFIRM_EXIT), 1);
     // A call that follows on the same connection: once it is there, a leave would be too.
     harness.clickPartnerQuality(true);
     ASSERT_EQ(callsOf("requestChangeImageQuality").size(), 1);
@@ -212,9 +215,14 @@ class AudienceReturnPageTest : public AudienceSessionTest,
 TEST_P(AudienceReturnPageTest, TopLinkOfTheEndScreen) {
     join({{"return_url", GetParam().returnUrl}});
     harness.clickExit();
-    harness.acceptAudienceExit();
+    ASSERT_TRUE(popups.click("Aud_ConfirmDialog", "yes_btn"));
     ASSERT_TRUE(waitForEndScreen());
-    core->sendNotification(A::VIEW_EXIT_TO_TOP);
+    auto* label = navigator.activeView()->findChild<QWidget*>("label");
+    ASSERT_NE(label, nullptr);
+    // The screen is complete once its exit button shows.
+    auto* exit = navigator.activeView()->findChild<QWidget*>("exit_btn");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exit->isVisible(); }, kWaitMs));
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
     if (GetParam().opens) {
         ASSERT_EQ(fakeRuntime.openedUrls().size(), 1u);
         EXPECT_EQ(fakeRuntime.openedUrls()[0].toString(), dev.siteRoot() + GetParam().returnUrl);

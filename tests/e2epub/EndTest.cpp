@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, EndTest,
     ::testing::Values(
         EndCase{"confirmedExit",
-                [](PubSessionTest&, SessionHarness& h, DevserverProcess&, const QString&) {
+                [](PubSessionTest& t, SessionHarness& h, DevserverProcess&, const QString&) {
                     h.clickExit();
-                    h.acceptPublisherExit(0, Pub_AppConst::PUBLISHER_STAT_WAIT);
+                    ASSERT_TRUE(t.popups.click("Pub_ConfirmDialog", "yes_btn"));
                 },
                 kOrderlyLeave, false},
         EndCase{"backgroundTimeOut",

@@ -106,11 +106,20 @@ void PubSessionTest::prepare() {
     ASSERT_TRUE(waitFor(C::VIEW_SHOW_EXPLANE_PREPARE_MODE)) << journal->names().join(' ').toStdString();
 }
 
+void PubSessionTest::closeExplanation() {
+    ASSERT_TRUE(popups.click("Pub_ExplanePreviewModeDialog", "close_btn"));
+}
+
+void PubSessionTest::confirmStartWait() {
+    ASSERT_TRUE(popups.click("Pub_ConfirmStartWaitDialog", "start_btn"));
+}
+
 void PubSessionTest::startWaiting(int meetFlg) {
-    harness->closePrepareExplanation();
+    closeExplanation();
     meetFlg == C::PUBLISHER_MEET_ON ? harness->clickStartRendezvous() : harness->clickStartWait();
     ASSERT_EQ(journal->last(C::VIEW_SHOW_CONFIRM_START_WAIT).value("meet_flg").toInt(), meetFlg);
-    harness->confirmStartWait(meetFlg);
+    confirmStartWait();
+    ASSERT_EQ(journal->last(C::VIEW_CONFIRMED_START_WAIT).value("meet_flg").toInt(), meetFlg);
     ASSERT_TRUE(waitFor(C::VIEW_ATTACH_MIC_TO_STREAM)) << journal->names().join(' ').toStdString();
 }
 

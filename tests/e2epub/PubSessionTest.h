@@ -20,6 +20,7 @@
 #include "pub/Pub_ApplicationFacade.h"
 #include "support/DevserverProcess.h"
 #include "support/FakeRuntime.h"
+#include "support/PopupClicker.h"
 #include "support/QtPrinters.h"
 #include "support/SessionHarness.h"
 
@@ -83,6 +84,10 @@ protected:
     void prepare();
     // From the prepare screen to waiting in the room, published.
     void startWaiting(int meetFlg);
+    // Taps the explanation's close button and the start button of the start-wait confirmation
+    // that the start-wait bar asks for.
+    void closeExplanation();
+    void confirmStartWait();
     // The room user hash the web half handed out for this session.
     QString roomUserHash();
 
@@ -100,6 +105,12 @@ protected:
     std::unique_ptr<media::ScopedMediaBackend> media;
     DevserverProcess dev;
     ui::ViewNavigator navigator;
+
+public:
+    // The popups on the navigator, for the ending steps of the suites' tables.
+    PopupClicker popups{&navigator};
+
+protected:
     Pub_ApplicationFacade* core = nullptr;
     std::shared_ptr<SessionJournal> journal;
     std::unique_ptr<SessionHarness> harness;

@@ -1,10 +1,12 @@
 #include <QJsonDocument>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "PubSessionTest.h"
 #include "platform/media/MediaBackend.h"
 #include "pub/constant/Pub_AppConst.h"
+#include "room/view/popup/RoomPopup.h"
 
 using C = Pub_AppConst;
 
@@ -12,9 +14,12 @@ namespace {
 
 TEST_F(PubSessionTest, ExitWhilePreparingIsRefusedWithoutAnyServerCall) {
     prepare();
-    harness->closePrepareExplanation();
+    closeExplanation();
     harness->clickExit();
-    harness->acceptPublisherExit(0, 0);
+    room::RoomPopup* confirm = popups.waitFor("Pub_ConfirmDialog");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->findChild<QLabel*>("msg")->text(), "準備モードを終了しますか？");
+    ASSERT_TRUE(popups.click("Pub_ConfirmDialog", "yes_btn"));
     ASSERT_TRUE(waitFor(C::VIEW_SHOW_END_VIEW));
     EXPECT_TRUE(journal->contains(C::CONTROLLER_FAILED_REQUEST_END_CHAT));
     EXPECT_TRUE(journal->contains(C::VIEW_DEVICE_OFF));
@@ -24,6 +29,23 @@ TEST_F(PubSessionTest, ExitWhilePreparingIsRefusedWithoutAnyServerCall) {
     QTest::qWait(200);
     EXPECT_TRUE(dev.roomCalls().isEmpty());
     EXPECT_EQ(requestsTo(kPhp + "get_wait_info.php").size(), 0);
+}
+
+TEST_F(PubSessionTest, RefusedExitLeavesTheWaitRunning) {
+    prepare();
+    startWaiting(C::PUBLISHER_MEET_OFF);
+    harness->clickExit();
+    ASSERT_TRUE(popups.click("Pub_ConfirmDialog", "no_btn"));
+    EXPECT_EQ(journal->last(C::VIEW_REFUSE_CONFIRM_EXIT).value("stat").toInt(), C::PUBLISHER_STAT_WAIT);
+    EXPECT_EQ(popups.find("Pub_ConfirmDialog"), nullptr);
+    QTest::qWait(200);
+    EXPECT_FALSE(roomCallNames().contains("requestEndChat"));
+    EXPECT_FALSE(journal->contains(C::VIEW_REQUEST_END_CHAT));
+
+    harness->clickExit();
+    ASSERT_TRUE(popups.click("Pub_ConfirmDialog", "yes_btn"));
+    ASSERT_TRUE(waitForRoomCall("requestEndChat"));
+    ASSERT_TRUE(waitFor(C::VIEW_SHOW_END_VIEW));
 }
 
 TEST_F(PubSessionTest, KeepAliveGoesOutEveryTwelveSecondsWhileWaiting) {
@@ -43,13 +65,19 @@ TEST_F(PubSessionTest, KeepAliveGoesOutEveryTwelveSecondsWhileWaiting) {
 TEST_F(PubSessionTest, DuplicateLoginIsToldAndNoConnectInfoIsAsked) {
     ASSERT_TRUE(dev.script(kPhp + "get_wait_info.php", "ghost"));
     prepare();
-    harness->closePrepareExplanation();
+    closeExplanation();
     harness->clickStartWait();
-    harness->confirmStartWait(C::PUBLISHER_MEET_OFF);
-    ASSERT_TRUE(waitFor(C::VIEW_SHOW_ALREADY_LOGGED_IN));
+    confirmStartWait();
+    room::RoomPopup* notice = popups.waitFor("Pub_NotifyDialog");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->findChild<QLabel*>("title_label")->text(), "重複ログイン");
+    EXPECT_EQ(notice->findChild<QLabel*>("msg")->text(),
+              "すでに入室しています。しばらく経ってから再度お試しください。");
     QTest::qWait(200);
     EXPECT_TRUE(requestsTo(kPhp + "get_connect_info.php").isEmpty());
     EXPECT_TRUE(dev.roomCalls().isEmpty());
+    ASSERT_TRUE(popups.click("Pub_NotifyDialog", "close_btn"));
+    EXPECT_EQ(popups.find("Pub_NotifyDialog"), nullptr);
 }
 
 TEST_F(PubSessionTest, TooOldAVersionStopsAtTheGateAndOpensTheStore) {
@@ -57,8 +85,7 @@ TEST_F(PubSessionTest, TooOldAVersionStopsAtTheGateAndOpensTheStore) {
     launch();
     ASSERT_TRUE(waitFor(C::VIEW_SHOW_NEED_UPDATE));
     EXPECT_TRUE(journal->contains(C::CONTROLLER_FAILED_CHECK_APP_VERSION));
-    // The update popup's button.
-    core->sendNotification(C::VIEW_SHOW_STORE);
+    ASSERT_TRUE(popups.click("Pub_NeedVersionUpDialog", "ok_btn"));
     ASSERT_EQ(fakeRuntime.openedUrls().size(), 1u);
     EXPECT_EQ(fakeRuntime.openedUrls()[0], QUrl(C::URL_STORE));
     QTest::qWait(200);
@@ -84,12 +111,17 @@ TEST_P(StepFailureTest, ThePerformerIsToldAndCanTryAgain) {
     launch();
     if (!settings) {
         ASSERT_TRUE(waitFor(C::VIEW_SHOW_EXPLANE_PREPARE_MODE));
-        harness->closePrepareExplanation();
+        closeExplanation();
         harness->clickStartWait();
-        harness->confirmStartWait(C::PUBLISHER_MEET_OFF);
+        confirmStartWait();
     }
     ASSERT_TRUE(waitFor(C::VIEW_SHOW_STEP_FAILED)) << journal->names().join(' ').toStdString();
     const QVariantMap told = journal->last(C::VIEW_SHOW_STEP_FAILED);
+    room::RoomPopup* notice = popups.waitFor("Pub_NotifyDialog");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->findChild<QLabel*>("title_label")->text(), told.value("title").toString());
+    EXPECT_EQ(notice->findChild<QLabel*>("msg")->text(), told.value("message").toString());
+    ASSERT_TRUE(popups.click("Pub_NotifyDialog", "close_btn"));
     EXPECT_EQ(told.value("step").toString(), GetParam().step);
     EXPECT_FALSE(told.value("message").toString().isEmpty());
     EXPECT_FALSE(journal->contains(C::VIEW_SHOW_END_VIEW));
@@ -100,10 +132,10 @@ TEST_P(StepFailureTest, ThePerformerIsToldAndCanTryAgain) {
         core->sendNotification(told.value("step").toString());
         ASSERT_TRUE(waitFor(C::VIEW_SHOW_EXPLANE_PREPARE_MODE));
         EXPECT_EQ(media::MediaBackend::instance().camera(0)->width(), 640);
-        harness->closePrepareExplanation();
-        harness->clickStartWait();
+        closeExplanation();
     }
-    harness->confirmStartWait(C::PUBLISHER_MEET_OFF);
+    harness->clickStartWait();
+    confirmStartWait();
     ASSERT_TRUE(waitFor(C::VIEW_ATTACH_MIC_TO_STREAM)) << journal->names().join(' ').toStdString();
     EXPECT_EQ(requestsTo(path).size(), 2);
     EXPECT_EQ(dev.roomConnections().size(), 1);
@@ -124,6 +156,8 @@ TEST_F(PubSessionTest, RelaunchReleasesTheRunningSessionAndStartsAnew) {
     startWaiting(C::PUBLISHER_MEET_OFF);
     ASSERT_EQ(dev.roomConnections().size(), 1);
     const int connects = int(roomCallsNamed("connect").size());
+    harness->clickExit();
+    ASSERT_NE(popups.waitFor("Pub_ConfirmDialog"), nullptr);
     journal->entries.clear();
 
     // As the shell relaunches: the running screens go first, the launch follows their pop.
@@ -136,6 +170,10 @@ TEST_F(PubSessionTest, RelaunchReleasesTheRunningSessionAndStartsAnew) {
     EXPECT_FALSE(journal->contains(C::VIEW_SHOW_END_VIEW));
     EXPECT_FALSE(journal->contains(C::MODEL_FAILED_CONNECT_SERVER));
     EXPECT_EQ(clock.runningTimers(), 0);
+    // The last run's exit confirmation went with it, without an answer.
+    EXPECT_EQ(popups.find("Pub_ConfirmDialog"), nullptr);
+    EXPECT_FALSE(journal->contains(C::VIEW_ACCEPT_CONFIRM_EXIT));
+    EXPECT_FALSE(journal->contains(C::VIEW_REFUSE_CONFIRM_EXIT));
 
     startWaiting(C::PUBLISHER_MEET_OFF);
     EXPECT_FALSE(journal->contains(C::VIEW_SHOW_ALREADY_LOGGED_IN));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QPushButton>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +22,7 @@ struct EndCase {
     mvc::Facade* (*core)();
     bool (*isEndView)(ui::View*);
     QString labelAction;
+    QString screen;
 };
 
 // Writes down what the end screen's controls ask for.
@@ -76,8 +77,15 @@ TEST_P(RoomEndScreenTest, EndScreenReplacesTheRoomAndEndsTheSession) {
     core->removeCommand("view_exit_to_top");
     auto listener = std::make_shared<ControlListener>();
     core->registerMediator(listener);
-    navigator.activeView()->findChild<QPushButton*>("exit_btn")->click();
-    navigator.activeView()->findChild<QPushButton*>("label")->click();
+    auto* exit = navigator.activeView()->findChild<QWidget*>("exit_btn");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->isVisible());
+    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(navigator.grab().save(dir + "/" + GetParam().screen + ".png"));
+    QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
+    auto* label = navigator.activeView()->findChild<QWidget*>("label");
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
     EXPECT_EQ(listener->heard, QStringList({RoomAppConst::VIEW_EXIT, GetParam().labelAction}));
 }
 
@@ -87,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"boot_mode=1&hash=p",
                 []() -> mvc::Facade* { return Pub_ApplicationFacade::getInstance(); },
                 [](ui::View* v) { return qobject_cast<Pub_EndView*>(v) != nullptr; },
-                RoomAppConst::VIEW_EXIT},
+                RoomAppConst::VIEW_EXIT, "pub_end_view"},
         EndCase{"boot_mode=2&aud_hash=a",
                 []() -> mvc::Facade* { return Aud_ApplicationFacade::getInstance(); },
                 [](ui::View* v) { return qobject_cast<Aud_EndView*>(v) != nullptr; },
-                "view_exit_to_top"}));
+                "view_exit_to_top", "aud_end_view"}));
 
 }  // namespace

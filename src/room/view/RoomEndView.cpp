@@ -1,29 +1,55 @@
 #include "room/view/RoomEndView.h"
 
-#include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
-
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/Scale.h"
+#include "room/constant/RoomMsgConst.h"
+#include "room/view/RoomStyle.h"
+#include "room/view/RoomWidgets.h"
+#include "room/view/kit/ImageButton.h"
+
 namespace room {
 
-RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, const QString& labelText,
+RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, ImageButton* exitButton,
+                         const ui::ImageSource& exitImage, const QString& labelText,
                          QWidget* parent)
     : RoomScreenView(core, std::move(makeMediator), parent),
-      exitButton_(new QPushButton(this)),
+      header_(new QWidget(this)),
+      exitButton_(exitButton),
       label_(new QPushButton(labelText, this)) {
     RoomWidgets::fill(this, RoomStyle::END_VIEW_BACKGROUND);
+    header_->setObjectName(QStringLiteral("header"));
+    header_->setFixedHeight(ui::Scale::px(RoomStyle::HEADER_HEIGHT));
+    RoomWidgets::fill(header_, RoomStyle::ACCENT_DEEP);
+    auto* headline = new QLabel(RoomMsgConst::END_VIEW_HEADER, header_);
+    headline->setAlignment(Qt::AlignCenter);
+    RoomWidgets::styleText(headline, RoomStyle::TEXT_TITLE, RoomStyle::TEXT, true);
+    (new QVBoxLayout(header_))->addWidget(headline);
+    exitButton_->setParent(this);
     exitButton_->setObjectName(QStringLiteral("exit_btn"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
-    layout->addWidget(exitButton_, 0, Qt::AlignHCenter);
+    exitButton_->setSource(exitImage);
+    exitButton_->hide();
     label_->setObjectName(QStringLiteral("label"));
     label_->setFlat(true);
+    label_->setCursor(Qt::PointingHandCursor);
+    RoomWidgets::styleText(label_, RoomStyle::TEXT_BODY, RoomStyle::LINK);
+    label_->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-decoration: underline; border: none; }")
+                              .arg(RoomStyle::LINK));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(ui::Scale::px(RoomStyle::DIALOG_MARGIN));
+    layout->addWidget(header_);
+    layout->addStretch();
+    layout->addWidget(exitButton_, 0, Qt::AlignHCenter);
     layout->addWidget(label_, 0, Qt::AlignHCenter);
     layout->addStretch();
-    connect(exitButton_, &QPushButton::clicked, this, &RoomEndView::exitClick);
+    connect(exitButton_, &ImageButton::clicked, this, &RoomEndView::exitClick);
     connect(label_, &QPushButton::clicked, this, &RoomEndView::labelClick);
 }
+
+void RoomEndView::showExitButton() { exitButton_->show(); }
 
 }  // namespace room

@@ -1,25 +1,39 @@
 #pragma once
 
+#include "platform/ui/ImageSource.h"
 #include "room/view/RoomScreenView.h"
 
+class QLabel;
 class QPushButton;
 
 namespace room {
 
-// The screen that closes a room run: white, with the exit button.
+class ImageButton;
+
+// The screen that closes a room run: white, a header along the top, the exit button
+// `exit_btn` (shown once the screen is complete) and a tappable text label `label`.
 class RoomEndView : public RoomScreenView {
     Q_OBJECT
 public:
-    RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, const QString& labelText,
-                QWidget* parent = nullptr);
+    static inline const QString EXIT_CLICK = QStringLiteral("exit_click");
+    static inline const QString TOP_CLICK = QStringLiteral("top_click");
+
+    void showExitButton();
+    ImageButton* exitButton() const { return exitButton_; }
 
 signals:
     void exitClick();
     // The tappable text label under the exit button.
     void labelClick();
 
+protected:
+    // exitButton: the role's push button, showing exitImage (btn_close_app).
+    RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, ImageButton* exitButton,
+                const ui::ImageSource& exitImage, const QString& labelText, QWidget* parent);
+
 private:
-    QPushButton* exitButton_;
+    QWidget* header_;
+    ImageButton* exitButton_;
     QPushButton* label_;
 };
 

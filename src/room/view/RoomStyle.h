@@ -23,6 +23,7 @@ struct RoomStyle {
     static inline const QString TEXT_DIM = QStringLiteral("#AEB4BF");
     static inline const QString ACCENT = QStringLiteral("#FF4F8B");
     static inline const QString ACCENT_DEEP = QStringLiteral("#CC0066");
+    static inline const QString LINK = QStringLiteral("#33B5E5");
     static inline const QString KIT_BROKEN_IMAGE = QStringLiteral("#FF4D4F");
 
     // Text sizes.

@@ -1,7 +1,9 @@
 #include "aud/view/component/Aud_EndView.h"
 
 #include "aud/Aud_ApplicationFacade.h"
+#include "aud/view/component/subview/Aud_ImageButton.h"
 #include "aud/view/mediator/Aud_EndViewMediator.h"
+#include "room/view/RoomImages.h"
 #include "aud/constant/Aud_MsgConst.h"
 
 Aud_EndView::Aud_EndView(QWidget* parent)
@@ -10,4 +12,5 @@ Aud_EndView::Aud_EndView(QWidget* parent)
           [](RoomScreenView* view) {
               return std::make_shared<Aud_EndViewMediator>(static_cast<Aud_EndView*>(view));
           },
+          new Aud_ImageButton, RoomImages::aud(QStringLiteral("btn_close_app")),
           Aud_MsgConst::END_VIEW_LABEL, parent) {}

@@ -113,6 +113,7 @@ RoomPopup* RoomDialogNavigatorMediator::create(int index, const QVariantMap& bod
     if (!popup) {
         return nullptr;
     }
+    popup->setKind(route.kind);
     if (popup->objectName().isEmpty()) popup->setObjectName(route.kind);
     if (route.setsNavigator) popup->setNavigator(navigator_);
     if (route.setsData || !route.trigger.isEmpty()) {

@@ -29,6 +29,7 @@ public:
     void releaseQuietly() override { removeAllDialogs(); }
 
     ui::ViewNavigator* navigator() const { return navigator_; }
+    const QList<PopupRoute>& routes() const { return routes_; }
     QList<RoomPopup*> modalDialogs() const;
     QList<RoomPopup*> normalDialogs() const;
     // The open popup of that kind (the first, for kinds that may be open more than once).

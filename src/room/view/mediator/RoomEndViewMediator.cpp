@@ -12,8 +12,10 @@ RoomEndViewMediator::RoomEndViewMediator(QString name, RoomEndView* view, QStrin
       labelAction_(std::move(labelAction)) {
     connect(view, &RoomEndView::exitClick, this, [this] { sendNotification(viewExit_); });
     connect(view, &RoomEndView::labelClick, this, [this] { sendNotification(labelAction_); });
+    connect(view, &RoomEndView::createComplete, this, [view] {
+        view->showExitButton();
+        RoomLaunchState::reset();
+    });
 }
-
-void RoomEndViewMediator::onRegister() { RoomLaunchState::reset(); }
 
 }  // namespace room

@@ -6,15 +6,14 @@ namespace room {
 
 class RoomEndView;
 
-// As soon as the end screen exists no session runs any more; its exit button asks to quit.
+// As soon as the end screen is complete no session runs any more; its exit button asks to
+// quit.
 class RoomEndViewMediator : public ui::ViewMediator {
     Q_OBJECT
 public:
     // labelAction: what the text label asks for (the publisher's quits, the viewer's returns
     // to the service's page).
     RoomEndViewMediator(QString name, RoomEndView* view, QString viewExit, QString labelAction);
-
-    void onRegister() override;
 
 private:
     QString viewExit_;

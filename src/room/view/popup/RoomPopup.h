@@ -27,7 +27,9 @@ public:
 
     explicit RoomPopup(QWidget* parent = nullptr);
 
-    QString kind() const { return QString::fromLatin1(metaObject()->className()); }
+    // The navigator tags each popup with the kind of its table row; untagged, the class name.
+    QString kind() const { return kind_.isEmpty() ? QString::fromLatin1(metaObject()->className()) : kind_; }
+    void setKind(const QString& kind) { kind_ = kind; }
 
     void setNavigator(ui::ViewNavigator* navigator) { navigator_ = navigator; }
     ui::ViewNavigator* navigator() const { return navigator_; }
@@ -68,6 +70,7 @@ private:
     void complete();
 
     QPointer<ui::ViewNavigator> navigator_;
+    QString kind_;
     QVariantMap data_;
     QMetaObject::Connection viewResize_;
     bool followsView_ = false;
