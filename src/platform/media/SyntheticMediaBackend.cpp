@@ -42,6 +42,7 @@ std::unique_ptr<Microphone> SyntheticMediaBackend::createMicrophone(int index, c
 SoundChannel* SyntheticMediaBackend::createChannel(const QUrl& source, double volume, int loops) {
     const int durationMs = WaveHeader::durationMs(source);
     if (durationMs < 0) return nullptr;
+    playedSounds_.append(source);
     return new TimedSoundChannel(durationMs, volume, loops, this->volume());
 }
 

@@ -34,6 +34,8 @@ public:
     QStringList microphoneNames() const override;
 
     ScriptedPermission& scriptedPermission(DeviceKind kind) const;
+    // Every sound asked to play, in order, also those still playing.
+    const QList<QUrl>& playedSounds() const { return playedSounds_; }
 
 protected:
     std::unique_ptr<Camera> createCamera(int index, const QString& name,
@@ -44,6 +46,7 @@ protected:
 
 private:
     Script script_;
+    QList<QUrl> playedSounds_;
 };
 
 }  // namespace media

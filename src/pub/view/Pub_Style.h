@@ -11,6 +11,11 @@ struct Pub_Style {
     static constexpr int ONLINE_COMMENT_HEIGHT = 45;
     static constexpr int MIC_METER_WIDTH = 440;
     static constexpr int MIC_METER_HEIGHT = 48;
+    // the sound check: its top below the active view's, and its meter and button on its picture
+    static constexpr int SOUND_CHECK_TOP = 84;
+    static constexpr int SOUND_CHECK_METER_X = 112;
+    static constexpr int SOUND_CHECK_METER_Y = 36;
+    static constexpr int SOUND_CHECK_BUTTON_Y = 152;
 
     // the no-video overlay: a plain fill with the picture in its middle
     static constexpr int NO_VIDEO_PICTURE_SIZE = 320;

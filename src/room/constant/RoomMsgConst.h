@@ -11,4 +11,14 @@ struct RoomMsgConst {
     static inline const QString NEED_UPDATE_TITLE = QStringLiteral("アップデートがあります");
     static inline const QString NEED_UPDATE_MESSAGE =
         QStringLiteral("最新バージョンをインストールしてください。");
+
+    // The camera balloons and the video settings.
+    static inline const QString CAMERA_SETTING_TITLE = QStringLiteral("カメラ設定");
+    static inline const QString VIDEO_SETTING_TITLE = QStringLiteral("設定");
+    static inline const QString ROTATE_MY_VIDEO = QStringLiteral("自分の映像を回転");
+    static inline const QString ROTATE_PARTNER_VIDEO = QStringLiteral("相手の映像を回転");
+    static inline const QString REFRESH_VIDEO = QStringLiteral("映像を更新");
+    static inline const QString VIDEO_DIRECTION = QStringLiteral("画面の向き");
+    static inline const QString MY_QUALITY_HIGH = QStringLiteral("自分の映像を高画質にする");
+    static inline const QString PARTNER_QUALITY_HIGH = QStringLiteral("相手の映像を高画質にする");
 };

@@ -98,6 +98,15 @@ struct RoomStyle {
     static constexpr int POINT_HEIGHT = 88;
     static constexpr int POINT_WIDTH = 240;
 
+    // camera balloons: the performer's first height and the room below its rows (margin and
+    // pointer), the inner margin and gaps of both
+    static constexpr int PUB_CAMERA_BALLOON_HEIGHT = 354;
+    static constexpr int PUB_CAMERA_BALLOON_BELOW = 62;
+    static constexpr int CAMERA_BALLOON_MARGIN = 24;
+    static constexpr int CAMERA_BALLOON_GAP = 8;
+    static constexpr int CAMERA_BALLOON_TITLE_SIZE = 28;
+    static constexpr int CAMERA_BALLOON_POINTER = 24;
+
     // Room popups with content (profile, present, online comment, notices).
     static constexpr int POPUP_WIDTH = 640;
     // The profile rows sit on a light card so that either role's title colour reads.

@@ -1,6 +1,8 @@
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 
 #include "aud/constant/Aud_AppConst.h"
+#include "aud/view/component/popup/Aud_VideoSettingDialog.h"
+#include "aud/view/component/popup/Aud_CamSettingPopup.h"
 #include "aud/view/component/popup/Aud_ConfirmDialog.h"
 #include "aud/view/component/popup/Aud_NeedVersionUpDialogView.h"
 #include "aud/view/component/popup/Aud_PresentDialog.h"
@@ -47,7 +49,7 @@ QList<PopupRoute> audienceRoutes() {
          .answers = {{QStringLiteral("click_ok"), C::VIEW_SHOW_STORE}}},
         {.kind = kVideoSetting,
          .opens = C::VIEW_SHOW_VIDEO_SETTING,
-         .make = nullptr,  // Aud_VideoSettingDialog
+         .make = room::popupFactory<Aud_VideoSettingDialog>(),
          .whenOpen = When::Refuse, .refusal = C::VIEW_IGNORE_SHOW_VIDEO_SETTING,
          .refusedWhile = {kCamSetting},
          .answers = {{kClickClose, C::VIEW_CLICK_CLOSE_VIDEO_SETTING}}},
@@ -67,7 +69,7 @@ QList<PopupRoute> audienceRoutes() {
         // the body's `target` (a QWidget*) as its ownerView.
         {.kind = kCamSetting,
          .opens = C::VIEW_SHOW_CAMERA_SETTING_POPUP,
-         .make = nullptr,  // Aud_CamSettingPopup
+         .make = room::CamSettingBalloon::factory<Aud_CamSettingPopup>(),
          .placement = Place::Own, .setsData = true,
          .whenOpen = When::CloseInstead, .refusal = C::VIEW_CLICK_CLOSE_CAMERA_SETTING,
          .ignoredWhile = {kVideoSetting},

@@ -6,6 +6,9 @@
 #include "pub/constant/Pub_MsgConst.h"
 #include "pub/view/component/popup/Pub_AdminAlertDialog.h"
 #include "pub/view/component/popup/Pub_ChatStartDialog.h"
+#include "pub/view/component/popup/Pub_VideoSettingDialog.h"
+#include "pub/view/component/popup/Pub_CamSettingPopup.h"
+#include "pub/view/component/popup/Pub_SoundDeviceSettingPopup.h"
 #include "pub/view/component/popup/Pub_ConfirmDialog.h"
 #include "pub/view/component/popup/Pub_ConfirmStartWaitDialog.h"
 #include "pub/view/component/popup/Pub_ExplanePreviewModeDialog.h"
@@ -65,7 +68,7 @@ QList<PopupRoute> publisherRoutes() {
          .answers = {{kClickClose, C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE}}},
         {.kind = kVideoSetting,
          .opens = C::VIEW_SHOW_VIDEO_SETTING,
-         .make = nullptr,  // Pub_VideoSettingDialog
+         .make = room::popupFactory<Pub_VideoSettingDialog>(),
          .whenOpen = When::Refuse, .refusal = C::VIEW_IGNORE_SHOW_VIDEO_SETTING,
          .refusedWhile = {kCamSetting},
          .answers = {{kClickClose, C::VIEW_CLICK_CLOSE_VIDEO_SETTING}}},
@@ -73,7 +76,7 @@ QList<PopupRoute> publisherRoutes() {
         // the body's `target` (a QWidget*) as its ownerView.
         {.kind = kCamSetting,
          .opens = C::VIEW_SHOW_CAMERA_SETTING_POPUP,
-         .make = nullptr,  // Pub_CamSettingPopup
+         .make = room::CamSettingBalloon::factory<Pub_CamSettingPopup>(),
          .placement = Place::Own,
          .whenOpen = When::CloseInstead, .refusal = C::VIEW_CLICK_CLOSE_CAMERA_SETTING,
          .ignoredWhile = {kVideoSetting},
@@ -82,7 +85,7 @@ QList<PopupRoute> publisherRoutes() {
                       {C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT, C::VIEW_CLICK_CLOSE_CAMERA_SETTING}}},
         {.kind = QStringLiteral("Pub_SoundDeviceSettingPopup"),
          .opens = C::VIEW_SHOW_SOUND_DEVICE_SETTING,
-         .make = nullptr,  // Pub_SoundDeviceSettingPopup
+         .make = room::popupFactory<Pub_SoundDeviceSettingPopup>(),
          .placement = Place::Own,
          .whenOpen = When::Ignore,
          .closedBy = {{C::MODEL_GET_START_WAIT, {}}, {C::VIEW_CLOSE_SOUND_DEVICE_SETTING, {}}}},

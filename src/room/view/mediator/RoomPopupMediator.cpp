@@ -22,6 +22,7 @@ void RoomPopupMediator::onPopupRemoved() {
     if (removed_) return;
     removed_ = true;
     popupRemoved();
+    if (RoomPopup* p = popup()) p->disconnect(this);
     removeSelf();
 }
 

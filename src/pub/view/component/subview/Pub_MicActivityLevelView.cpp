@@ -1,14 +1,13 @@
 #include "pub/view/component/subview/Pub_MicActivityLevelView.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 
 #include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/view/Pub_Style.h"
 #include "pub/view/mediator/Pub_MicActivityLevelViewMediator.h"
-#include "room/view/RoomPictures.h"
+#include "room/view/RoomImages.h"
 
 Pub_MicActivityLevelView::Pub_MicActivityLevelView(QWidget* parent)
     : RoomGroup(
@@ -43,7 +42,7 @@ void Pub_MicActivityLevelView::resizeEvent(QResizeEvent* event) {
 
 void Pub_MicActivityLevelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    room::RoomPictures::paint(painter, rect(), room::RoomPictures::pub(u"mic_vol_mater_bg"));
+    painter.drawPixmap(0, 0, RoomImages::pub(QStringLiteral("mic_vol_mater_bg")).pixmap(size()));
     painter.setClipRect(mask_->geometry());
-    room::RoomPictures::paint(painter, rect(), room::RoomPictures::pub(u"mic_vol_mater"));
+    painter.drawPixmap(0, 0, RoomImages::pub(QStringLiteral("mic_vol_mater")).pixmap(size()));
 }

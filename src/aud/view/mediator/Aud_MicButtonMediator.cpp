@@ -1,0 +1,25 @@
+#include "aud/view/mediator/Aud_MicButtonMediator.h"
+
+#include "aud/constant/Aud_AppConst.h"
+#include "room/view/kit/ImageToggleButton.h"
+
+using C = Aud_AppConst;
+
+Aud_MicButtonMediator::Aud_MicButtonMediator(room::ImageToggleButton* button)
+    : RoomToggleMediator(NAME, button, C::VIEW_CLICK_MIC_SETTING, QStringLiteral("is_on")) {}
+
+QStringList Aud_MicButtonMediator::listNotificationInterests() const {
+    return {C::CONTROLLER_SUCCESS_CHANGE_MIC_ON_OFF, C::VIEW_SET_TWO_SHOT_MODE,
+            C::VIEW_SET_PEEP_MODE};
+}
+
+void Aud_MicButtonMediator::handleNotification(const mvc::Notification& notification) {
+    room::ImageToggleButton* button = toggle();
+    if (!button) return;
+    const QString& name = notification.getName();
+    if (name == C::CONTROLLER_SUCCESS_CHANGE_MIC_ON_OFF) {
+        button->setSelected(isTrue(notification.value(QStringLiteral("is_on"))));
+    } else {
+        button->setEnabled(name == C::VIEW_SET_TWO_SHOT_MODE);
+    }
+}

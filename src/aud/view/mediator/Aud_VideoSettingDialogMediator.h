@@ -1,0 +1,17 @@
+#pragma once
+
+#include "aud/constant/Aud_AppConst.h"
+#include "room/view/mediator/RoomPopupMediator.h"
+
+// Asks for the dialog info once the dialog exists; the quality toggles take the answer.
+class Aud_VideoSettingDialogMediator : public room::RoomPopupMediator {
+    Q_OBJECT
+public:
+    static inline const QString NAME = QStringLiteral("Aud_VideoSettingDialogMediator");
+
+    explicit Aud_VideoSettingDialogMediator(room::RoomPopup* dialog)
+        : RoomPopupMediator(NAME, dialog) {}
+
+protected:
+    void popupCreated() override { sendNotification(Aud_AppConst::VIEW_GET_DIALOG_INFO); }
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "room/view/mediator/RoomGroupMediator.h"
+
+namespace ui {
+class PointerArea;
+}
+
+namespace room {
+
+// Mediator of a button whose every tap sends one notification, with the body that body()
+// makes (none unless given).
+class RoomClickMediator : public RoomGroupMediator {
+    Q_OBJECT
+public:
+    using Body = std::function<QVariantMap(QWidget* button)>;
+
+    RoomClickMediator(QString name, ui::PointerArea* button, QString notification, Body body = {});
+
+    // The body that names the tapped button as `target`.
+    static QVariantMap targetBody(QWidget* button);
+
+protected:
+    virtual void clicked();
+    void groupRemoved() override;
+
+private:
+    QString notification_;
+    Body body_;
+};
+
+}  // namespace room
