@@ -28,10 +28,11 @@ public:
     int renewals = 0;
 };
 
-// The table with every row that has no popup class yet served by stand-ins.
+// The table with every row served by stand-ins: the rules do not depend on the popups'
+// classes, which have suites of their own.
 inline QList<room::PopupRoute> withStandIns(QList<room::PopupRoute> routes) {
     for (room::PopupRoute& route : routes) {
-        if (!route.make) route.make = room::popupFactory<StandInPopup>();
+        route.make = room::popupFactory<StandInPopup>();
     }
     return routes;
 }
