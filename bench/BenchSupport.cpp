@@ -38,10 +38,15 @@ long statusKb(const char* field) {
 }
 
 QStringList x264Options(int crf) {
-    return {"-c:v",      "libx264",     "-preset", "veryfast", "-tune",
-            "zerolatency", "-profile:v", "baseline", "-crf",   QString::number(crf),
-            "-g",        QString::number(kFps), "-bf", "0", "-threads", "1",
-            "-pix_fmt",  "yuv420p"};
+    return {"-c:v",       "libx264",
+            "-preset",    "veryfast",
+            "-tune",      "zerolatency",
+            "-profile:v", "baseline",
+            "-crf",       QString::number(crf),
+            "-g",         QString::number(kFps),
+            "-bf",        "0",
+            "-threads",   "1",
+            "-pix_fmt",   "yuv420p"};
 }
 
 Spread spreadOf(QList<qint64> values) {

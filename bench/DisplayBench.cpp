@@ -28,7 +28,8 @@ struct TwoShotScreen {
     component::CustomVideo* main;
     component::CustomVideo* sub;
 
-    TwoShotScreen() : main(new component::CustomVideo(&window)), sub(new component::CustomVideo(&window)) {
+    TwoShotScreen()
+        : main(new component::CustomVideo(&window)), sub(new component::CustomVideo(&window)) {
         window.resize(540, 960);
         main->setGeometry(0, 0, 540, 960);
         sub->setGeometry(540 - 135 - 12, 78, 135, 180);
@@ -43,14 +44,12 @@ struct TwoShotScreen {
 std::unique_ptr<QProcess> publishTestSource(rtmp::test::RtmpNginxFixture& nginx, int seconds,
                                             const QString& key) {
     auto ffmpeg = std::make_unique<QProcess>();
-    ffmpeg->start(QStringLiteral("ffmpeg"),
-                  QStringList{"-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
-                              QStringLiteral("testsrc=size=%1x%2:rate=%3")
-                                  .arg(kWidth)
-                                  .arg(kHeight)
-                                  .arg(kFps),
-                              "-t", QString::number(seconds)} +
-                      x264Options(23) + QStringList{"-f", "flv", nginx.url("live/" + key)});
+    ffmpeg->start(
+        QStringLiteral("ffmpeg"),
+        QStringList{"-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
+                    QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(kWidth).arg(kHeight).arg(kFps),
+                    "-t", QString::number(seconds)} +
+            x264Options(23) + QStringList{"-f", "flv", nginx.url("live/" + key)});
     return ffmpeg->waitForStarted(10000) ? std::move(ffmpeg) : nullptr;
 }
 

@@ -20,10 +20,11 @@ constexpr qsizetype kFrameBytes = qsizetype(kWidth) * kHeight * 4;
 // The frames as our camera hands them over: 32-bit RGB, which is bgr0 in memory.
 bool writeRawFrames(const QString& path, int frames) {
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                  QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(kWidth).arg(kHeight).arg(kFps),
-                  "-frames:v", QString::number(frames), "-pix_fmt", "bgr0", "-f", "rawvideo", path});
+    ffmpeg.start(
+        QStringLiteral("ffmpeg"),
+        {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(kWidth).arg(kHeight).arg(kFps),
+         "-frames:v", QString::number(frames), "-pix_fmt", "bgr0", "-f", "rawvideo", path});
     return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0 &&
            QFile(path).size() == kFrameBytes * frames;
 }

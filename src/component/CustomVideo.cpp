@@ -14,7 +14,9 @@ namespace component {
 
 CustomVideo::CustomVideo(QWidget* parent) : QWidget(parent), base_(new VideoBase(this)) {}
 
-CustomVideo::~CustomVideo() { dealloc(); }
+CustomVideo::~CustomVideo() {
+    dealloc();
+}
 
 void CustomVideo::initialize() {
     if (vid_) return;
@@ -138,8 +140,7 @@ void CustomVideo::resizeVideo() {
     const double h = cam_ ? cam_->height() : vidH_;
     const double boxW = width();
     const double boxH = height();
-    if (!(w > 0 && h > 0 && boxW > 0 && boxH > 0) || !std::isfinite(w) || !std::isfinite(h))
-        return;
+    if (!(w > 0 && h > 0 && boxW > 0 && boxH > 0) || !std::isfinite(w) || !std::isfinite(h)) return;
     const int r = std::abs(int(std::trunc(rotation_)));
     const bool quarter = r == 90 || r == 270;
     const double turnedW = quarter ? h : w;

@@ -9,7 +9,9 @@ namespace component {
 
 VideoSurface::VideoSurface(QObject* parent) : QObject(parent) {}
 
-VideoSurface::~VideoSurface() { releaseSource(); }
+VideoSurface::~VideoSurface() {
+    releaseSource();
+}
 
 void VideoSurface::showCamera(media::Camera* camera) {
     if (camera && camera == camera_) return;
@@ -20,8 +22,8 @@ void VideoSurface::showCamera(media::Camera* camera) {
         converter_ = new CameraFrameConverter(this);
         connect(converter_, &CameraFrameConverter::converted, this, &VideoSurface::takeFrame);
     }
-    frames_ = connect(camera, &media::Camera::frameReady, converter_,
-                      &CameraFrameConverter::convert);
+    frames_ =
+        connect(camera, &media::Camera::frameReady, converter_, &CameraFrameConverter::convert);
     camera->acquire();
     converter_->convert(camera->currentFrame());
 }

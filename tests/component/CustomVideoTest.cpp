@@ -41,8 +41,9 @@ protected:
         return scope_.backend().permission(media::DeviceKind::Camera);
     }
     void revokePermission() {
-        scope_.synthetic().scriptedPermission(media::DeviceKind::Camera).answerNow(
-            PermissionStatus::Denied);
+        scope_.synthetic()
+            .scriptedPermission(media::DeviceKind::Camera)
+            .answerNow(PermissionStatus::Denied);
     }
 
     void layOut(int width, int height) {
@@ -87,7 +88,9 @@ struct FitCase {
     QRectF vid;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class FitTable : public CustomVideoTest, public ::testing::WithParamInterface<FitCase> {};
 
@@ -97,17 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FitCase{"landscape_in_portrait_0", {640, 480}, {720, 1280}, 0, {-360, -270, 720, 540}},
         FitCase{"landscape_in_portrait_180", {640, 480}, {720, 1280}, 180, {-360, -270, 720, 540}},
-        FitCase{"landscape_in_portrait_minus90", {640, 480}, {720, 1280}, -90,
-                {-480, -360, 960, 720}},
+        FitCase{
+            "landscape_in_portrait_minus90", {640, 480}, {720, 1280}, -90, {-480, -360, 960, 720}},
         FitCase{"landscape_in_portrait_90", {640, 480}, {720, 1280}, 90, {-480, -360, 960, 720}},
         FitCase{"portrait_in_portrait_0", {480, 640}, {720, 1280}, 0, {-360, -480, 720, 960}},
         FitCase{"portrait_in_portrait_90", {480, 640}, {720, 1280}, 90, {-270, -360, 540, 720}},
         FitCase{"portrait_in_landscape_0", {480, 640}, {1280, 720}, 0, {-270, -360, 540, 720}},
-        FitCase{"portrait_in_landscape_minus90", {480, 640}, {1280, 720}, -90,
-                {-360, -480, 720, 960}},
+        FitCase{
+            "portrait_in_landscape_minus90", {480, 640}, {1280, 720}, -90, {-360, -480, 720, 960}},
         FitCase{"landscape_in_landscape_0", {640, 480}, {1280, 720}, 0, {-480, -360, 960, 720}},
-        FitCase{"landscape_in_landscape_270", {640, 480}, {1280, 720}, 270,
-                {-360, -270, 720, 540}},
+        FitCase{"landscape_in_landscape_270", {640, 480}, {1280, 720}, 270, {-360, -270, 720, 540}},
         FitCase{"upscaled_small_stream", {160, 120}, {640, 360}, 0, {-240, -180, 480, 360}}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -139,8 +141,8 @@ TEST_F(CustomVideoTest, RotationIsHeldWithinAHalfTurnEitherWay) {
         double angle;
         double reads;
     };
-    const std::vector<Step> steps = {{270, -90}, {-270, 90}, {360, 0},  {450, 90},
-                                     {180, 180}, {-1, -90},  {-1, 0},   {90, 90},
+    const std::vector<Step> steps = {{270, -90}, {-270, 90}, {360, 0},    {450, 90},
+                                     {180, 180}, {-1, -90},  {-1, 0},     {90, 90},
                                      {270, -90}, {-1, 0},    {-540, -180}};
     for (const Step& step : steps) {
         video_->rotateVideo(step.angle);
@@ -272,21 +274,39 @@ struct PaintCase {
     QPoint band;
 };
 
-void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const PaintCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class PaintTable : public CustomVideoTest, public ::testing::WithParamInterface<PaintCase> {};
 
 using P = PatternCamera;
 INSTANTIATE_TEST_SUITE_P(
     Turns, PaintTable,
-    ::testing::Values(PaintCase{"rotation_0", 0, P::TOP_LEFT, P::TOP_RIGHT, P::BOTTOM_LEFT,
-                                P::BOTTOM_RIGHT, {180, 40}},
-                      PaintCase{"rotation_minus90", -90, P::TOP_RIGHT, P::BOTTOM_RIGHT,
-                                P::TOP_LEFT, P::BOTTOM_LEFT, {180, 40}},
-                      PaintCase{"rotation_90", 90, P::BOTTOM_LEFT, P::TOP_LEFT, P::BOTTOM_RIGHT,
-                                P::TOP_RIGHT, {180, 40}},
-                      PaintCase{"rotation_180", 180, P::BOTTOM_RIGHT, P::BOTTOM_LEFT,
-                                P::TOP_RIGHT, P::TOP_LEFT, {180, 40}}),
+    ::testing::Values(
+        PaintCase{
+            "rotation_0", 0, P::TOP_LEFT, P::TOP_RIGHT, P::BOTTOM_LEFT, P::BOTTOM_RIGHT, {180, 40}},
+        PaintCase{"rotation_minus90",
+                  -90,
+                  P::TOP_RIGHT,
+                  P::BOTTOM_RIGHT,
+                  P::TOP_LEFT,
+                  P::BOTTOM_LEFT,
+                  {180, 40}},
+        PaintCase{"rotation_90",
+                  90,
+                  P::BOTTOM_LEFT,
+                  P::TOP_LEFT,
+                  P::BOTTOM_RIGHT,
+                  P::TOP_RIGHT,
+                  {180, 40}},
+        PaintCase{"rotation_180",
+                  180,
+                  P::BOTTOM_RIGHT,
+                  P::BOTTOM_LEFT,
+                  P::TOP_RIGHT,
+                  P::TOP_LEFT,
+                  {180, 40}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 bool near(QColor a, QColor b) {

@@ -81,12 +81,12 @@ TEST_F(PubVideoTest, OwnCameraWhilePreparingThenThePartnerInTheMainVideoAndTheOw
     EXPECT_EQ(record["cam_height"].toDouble(), ownCamera()->height());
 
     // The partner's turn and size come back from the server and turn the main video.
-    ASSERT_TRUE(dev.roomControl(
-        "broadcast",
-        {{"name", "getCameraInfo"},
-         {"args", QJsonArray{QJsonObject{
-                      {"room_user_hash", "partner-1"}, {"rotation", 90}, {"cam_width", 480},
-                      {"cam_height", 640}}}}}));
+    ASSERT_TRUE(dev.roomControl("broadcast",
+                                {{"name", "getCameraInfo"},
+                                 {"args", QJsonArray{QJsonObject{{"room_user_hash", "partner-1"},
+                                                                 {"rotation", 90},
+                                                                 {"cam_width", 480},
+                                                                 {"cam_height", 640}}}}}));
     ASSERT_TRUE(waitFor(C::CONTROLLER_CHANGE_VIDEO_STATUS_MAIN));
     EXPECT_EQ(main->rotate(), 90);
     EXPECT_EQ(main->sourceWidth(), 480);

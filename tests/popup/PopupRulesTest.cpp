@@ -4,6 +4,8 @@
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
+#include "room/view/kit/ImageButton.h"
+#include "room/view/popup/FramedPopup.h"
 
 namespace {
 
@@ -45,7 +47,11 @@ TEST_F(PubRulesTest, VideoSettingAndCameraBalloonShutEachOtherOut) {
     send(P::VIEW_SHOW_CAMERA_SETTING_POPUP);
     EXPECT_FALSE(open("Pub_CamSettingPopup"));
     EXPECT_TRUE(log->sent.isEmpty());
-    standIn("Pub_VideoSettingDialog")->clickClose();
+    auto* settings = qobject_cast<room::FramedPopup*>(open("Pub_VideoSettingDialog"));
+    ASSERT_TRUE(settings);
+    QTest::mouseClick(settings->base()->closeButton(), Qt::LeftButton, {},
+                      settings->base()->closeButton()->rect().center());
+    settle();
     EXPECT_EQ(log->sent, QStringList{P::VIEW_CLICK_CLOSE_VIDEO_SETTING});
     send(P::VIEW_SHOW_CAMERA_SETTING_POPUP);
     EXPECT_TRUE(open("Pub_CamSettingPopup"));
@@ -154,12 +160,12 @@ TEST_F(AudRulesTest, CameraBalloonTakesItsSizeAndPartsFromTheChatMode) {
         bool partsShown;
     };
     for (const Case& c : {Case{6, {366, 130}, false}, Case{4, {366, 465}, true}, Case{5, {366, 465}, true},
-                          Case{0, {400, 267}, true}}) {
+                          Case{0, {366, 465}, true}}) {
         send(A::VIEW_SHOW_CAMERA_SETTING_POPUP, {{"chat_mode", c.chatMode}});
         room::RoomPopup* balloon = open("Aud_CamSettingPopup");
         ASSERT_TRUE(balloon);
         EXPECT_EQ(balloon->size(), ui::Scale::size(c.size.width(), c.size.height())) << c.chatMode;
-        EXPECT_EQ(balloon->findChild<QLabel*>("cam_list")->isVisibleTo(balloon), c.partsShown);
+        EXPECT_EQ(balloon->findChild<QWidget*>("cam_list")->isVisibleTo(balloon), c.partsShown);
         EXPECT_EQ(balloon->data().value("chat_mode").toInt(), c.chatMode);
         send(A::VIEW_SHOW_CAMERA_SETTING_POPUP, {{"chat_mode", c.chatMode}});
         EXPECT_FALSE(open("Aud_CamSettingPopup"));

@@ -38,5 +38,3 @@ void PatternCamera::push(const QImage& image) {
     frame.unmap();
     deliverFrame(frame);
 }
-
-

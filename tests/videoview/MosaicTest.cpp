@@ -94,9 +94,9 @@ protected:
     }
     // Taps whichever of the button's two pictures is shown.
     void tapButton() {
-        auto* shown = button_->findChild<Pub_ImageButton*>(
-            button_->useMosaic()->isVisible() ? QStringLiteral("use_mosaic")
-                                              : QStringLiteral("no_mosaic"));
+        auto* shown = button_->findChild<Pub_ImageButton*>(button_->useMosaic()->isVisible()
+                                                               ? QStringLiteral("use_mosaic")
+                                                               : QStringLiteral("no_mosaic"));
         ASSERT_NE(shown, nullptr);
         QTest::mouseClick(shown, Qt::LeftButton, {}, shown->rect().center());
     }

@@ -69,8 +69,8 @@ TEST_F(NoVideoViewTest, FollowsThePartnersCameraStatus) {
         QVariant status;
         bool shown;
     };
-    const std::vector<Step> steps = {{1, false}, {0, true},   {1.0, false}, {2, true},
-                                     {1, false}, {QVariant(), true}, {1, false}, {"on", true}};
+    const std::vector<Step> steps = {{1, false}, {0, true},          {1.0, false}, {2, true},
+                                     {1, false}, {QVariant(), true}, {1, false},   {"on", true}};
     for (const Step& step : steps) {
         cameraStatus("partner-1", step.status);
         EXPECT_EQ(shown(), step.shown) << step.status.toString().toStdString();

@@ -12,7 +12,8 @@ Pub_MainVideoViewMediator::Pub_MainVideoViewMediator(room::RoomVideoView* view)
     on(C::CONTROLLER_ATTACH_CAMERA_TO_MAIN_VIDEO, &M::attachOwnCamera);
     // In a two-shot the own camera is the sub video's.
     on(C::CONTROLLER_SUCCESS_CHANGE_CAMERA, [this](const mvc::Notification& n) {
-        if (!PubRole::isTwoShot(n.value(QStringLiteral("chat_mode")).toInt())) switchCamera(n, true);
+        if (!PubRole::isTwoShot(n.value(QStringLiteral("chat_mode")).toInt()))
+            switchCamera(n, true);
     });
     on(C::VIEW_ROTATE_MAIN_VIDEO, &M::quarterTurn);
     on(C::CONTROLLER_ATTACH_STREAM_TO_MAIN_VIDEO, &M::attachStreamAfterCamera);

@@ -15,15 +15,17 @@ Pub_MosaicButtonMediator::Pub_MosaicButtonMediator(Pub_MosaicButton* button)
     connect(button, &Pub_MosaicButton::viewClick, this, &Pub_MosaicButtonMediator::onClick);
 }
 
-Pub_MosaicButtonMediator::~Pub_MosaicButtonMediator() { removeSlider(); }
+Pub_MosaicButtonMediator::~Pub_MosaicButtonMediator() {
+    removeSlider();
+}
 
 Pub_MosaicButton* Pub_MosaicButtonMediator::button() const {
     return qobject_cast<Pub_MosaicButton*>(group());
 }
 
 QStringList Pub_MosaicButtonMediator::listNotificationInterests() const {
-    return {C::MODEL_GET_MOVE_TWO_SHOT,          C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT,
-            C::CONTROLLER_SHOW_DEFAULT_MOSAIC,   C::VIEW_CHANGE_MOSAIC_LEVEL,
+    return {C::MODEL_GET_MOVE_TWO_SHOT,         C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT,
+            C::CONTROLLER_SHOW_DEFAULT_MOSAIC,  C::VIEW_CHANGE_MOSAIC_LEVEL,
             C::VIEW_SUCCESS_HIDE_MOSAIC_SLIDER, C::MODEL_GET_END_CHAT};
 }
 
@@ -44,12 +46,15 @@ void Pub_MosaicButtonMediator::handleNotification(const mvc::Notification& n) {
 }
 
 // The room screen went first (a failure, a relaunch): the slider must not stay behind.
-void Pub_MosaicButtonMediator::groupRemoved() { removeSlider(); }
+void Pub_MosaicButtonMediator::groupRemoved() {
+    removeSlider();
+}
 
 void Pub_MosaicButtonMediator::showDefault(const mvc::Notification& n) {
     bool stored = false;
     const int level = n.value(QStringLiteral("mosaic_level")).toInt(&stored);
-    const int startLevel = !stored || level == -1 ? DEFAULT_MOSAIC_LEVEL : std::clamp(level, 0, 100);
+    const int startLevel =
+        !stored || level == -1 ? DEFAULT_MOSAIC_LEVEL : std::clamp(level, 0, 100);
     const bool on = n.value(QStringLiteral("first_mask")).toInt() == C::MOSAIC_ON;
     beforeMosaicLevel_ = startLevel;
     sliderValue_ = on ? startLevel : 0;

@@ -13,9 +13,9 @@ using C = Pub_AppConst;
 Pub_MosaicLevelSliderMediator::Pub_MosaicLevelSliderMediator(Pub_MosaicLevelSlider* slider)
     : RoomGroupMediator(NAME, slider) {
     slider->setLevelQuietly(slider->defSliderValue());
-    valueChange_ =
-        connect(slider, &Pub_MosaicLevelSlider::valueChange, this, [this] { report(); });
-    connect(slider, &Pub_MosaicLevelSlider::endFadeIn, this, &Pub_MosaicLevelSliderMediator::finish);
+    valueChange_ = connect(slider, &Pub_MosaicLevelSlider::valueChange, this, [this] { report(); });
+    connect(slider, &Pub_MosaicLevelSlider::endFadeIn, this,
+            &Pub_MosaicLevelSliderMediator::finish);
 }
 
 Pub_MosaicLevelSliderMediator::~Pub_MosaicLevelSliderMediator() = default;
@@ -38,12 +38,15 @@ void Pub_MosaicLevelSliderMediator::handleNotification(const mvc::Notification& 
 
 // The start level is announced once more when the slider is first laid out, and the two
 // seconds count from then.
-void Pub_MosaicLevelSliderMediator::groupCreated() { report(); }
+void Pub_MosaicLevelSliderMediator::groupCreated() {
+    report();
+}
 
 void Pub_MosaicLevelSliderMediator::report() {
     Pub_MosaicLevelSlider* s = slider();
     if (!s) return;
-    sendNotification(C::VIEW_CHANGE_MOSAIC_LEVEL, {{QStringLiteral("level"), s->slider()->value()}});
+    sendNotification(C::VIEW_CHANGE_MOSAIC_LEVEL,
+                     {{QStringLiteral("level"), s->slider()->value()}});
     if (removeSliderTimer_) removeSliderTimer_->stop();
     startTimer();
 }

@@ -30,8 +30,8 @@ void Pub_NoVideoViewMediator::handleNotification(const mvc::Notification& notifi
 
 bool Pub_NoVideoViewMediator::isFromPartner(const QVariantMap& status) const {
     const QString sender = status.value(QStringLiteral("room_user_hash")).toString();
-    const auto clients = facade() ? facade()->retrieveProxy<Pub_ClientsProxy>(Pub_ClientsProxy::NAME)
-                                  : nullptr;
+    const auto clients =
+        facade() ? facade()->retrieveProxy<Pub_ClientsProxy>(Pub_ClientsProxy::NAME) : nullptr;
     if (sender.isEmpty() || !clients) return false;
     // The partner is the audience member listed first, as for every other partner look-up.
     const auto partner = clients->getClient(QStringLiteral("memberType"), C::MEMBER_TYPE_AUDIENCE);

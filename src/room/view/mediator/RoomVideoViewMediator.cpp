@@ -37,8 +37,7 @@ std::optional<bool> isLandscape(const QVariant& orientation) {
 
 }  // namespace
 
-RoomVideoViewMediator::RoomVideoViewMediator(QString name, RoomVideoView* view,
-                                             QString reportName)
+RoomVideoViewMediator::RoomVideoViewMediator(QString name, RoomVideoView* view, QString reportName)
     : Mediator(std::move(name), view), reportName_(std::move(reportName)) {
     connect(view, &RoomVideoView::removeFromNavigator, this, &RoomVideoViewMediator::onViewRemoved);
     connect(view, &QObject::destroyed, this, &RoomVideoViewMediator::onViewRemoved);
@@ -57,7 +56,9 @@ void RoomVideoViewMediator::on(const QString& notification, StepMember step) {
     on(notification, [this, step](const mvc::Notification& n) { (this->*step)(n); });
 }
 
-QStringList RoomVideoViewMediator::listNotificationInterests() const { return interests_; }
+QStringList RoomVideoViewMediator::listNotificationInterests() const {
+    return interests_;
+}
 
 void RoomVideoViewMediator::handleNotification(const mvc::Notification& notification) {
     const auto step = steps_.constFind(notification.getName());
@@ -99,9 +100,13 @@ void RoomVideoViewMediator::report() {
                                    {QStringLiteral("cam_height"), v->sourceHeight()}});
 }
 
-void RoomVideoViewMediator::showView(const mvc::Notification&) { video()->show(); }
+void RoomVideoViewMediator::showView(const mvc::Notification&) {
+    video()->show();
+}
 
-void RoomVideoViewMediator::hideView(const mvc::Notification&) { video()->hide(); }
+void RoomVideoViewMediator::hideView(const mvc::Notification&) {
+    video()->hide();
+}
 
 void RoomVideoViewMediator::attachOwnCamera(const mvc::Notification& n) {
     video()->attachCamera(nullptr);

@@ -5,7 +5,8 @@
 #include "room/view/RoomVideoViewOf.h"
 
 // The viewer's room screen's main video.
-class Aud_MainVideoView final : public room::RoomVideoViewOf<Aud_ApplicationFacade, Aud_MainVideoViewMediator> {
+class Aud_MainVideoView final
+    : public room::RoomVideoViewOf<Aud_ApplicationFacade, Aud_MainVideoViewMediator> {
     Q_OBJECT
 public:
     using RoomVideoViewOf::RoomVideoViewOf;

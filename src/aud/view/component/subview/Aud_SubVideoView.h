@@ -5,7 +5,8 @@
 #include "room/view/RoomVideoViewOf.h"
 
 // The viewer's room screen's sub video.
-class Aud_SubVideoView final : public room::RoomVideoViewOf<Aud_ApplicationFacade, Aud_SubVideoViewMediator> {
+class Aud_SubVideoView final
+    : public room::RoomVideoViewOf<Aud_ApplicationFacade, Aud_SubVideoViewMediator> {
     Q_OBJECT
 public:
     using RoomVideoViewOf::RoomVideoViewOf;

@@ -12,7 +12,8 @@ Pub_MosaicButton::Pub_MosaicButton(QWidget* parent)
     : RoomGroup(
           Pub_ApplicationFacade::getInstance(),
           [](RoomGroup* group) {
-              return std::make_shared<Pub_MosaicButtonMediator>(static_cast<Pub_MosaicButton*>(group));
+              return std::make_shared<Pub_MosaicButtonMediator>(
+                  static_cast<Pub_MosaicButton*>(group));
           },
           parent),
       noMosaic_(new Pub_ImageButton(this)),

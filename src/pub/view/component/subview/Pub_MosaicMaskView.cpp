@@ -32,5 +32,6 @@ void Pub_MosaicMaskView::paintEvent(QPaintEvent*) {
     const int tile = ui::Scale::px(Pub_Style::MOSAIC_TILE_SIZE);
     QPainter painter(this);
     painter.setOpacity(alpha_);
-    painter.drawTiledPixmap(rect(), RoomImages::pub(QStringLiteral("mosaic_mask")).pixmap({tile, tile}));
+    painter.drawTiledPixmap(rect(),
+                            RoomImages::pub(QStringLiteral("mosaic_mask")).pixmap({tile, tile}));
 }

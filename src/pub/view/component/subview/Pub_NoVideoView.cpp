@@ -12,7 +12,8 @@ Pub_NoVideoView::Pub_NoVideoView(QWidget* parent)
     : RoomGroup(
           Pub_ApplicationFacade::getInstance(),
           [](RoomGroup* group) {
-              return std::make_shared<Pub_NoVideoViewMediator>(static_cast<Pub_NoVideoView*>(group));
+              return std::make_shared<Pub_NoVideoViewMediator>(
+                  static_cast<Pub_NoVideoView*>(group));
           },
           parent) {
     setObjectName(QStringLiteral("no_video_view"));
@@ -25,5 +26,6 @@ void Pub_NoVideoView::paintEvent(QPaintEvent*) {
     const int side = std::min({ui::Scale::px(Pub_Style::NO_VIDEO_PICTURE_SIZE), width(), height()});
     QRect picture(0, 0, side, side);
     picture.moveCenter(rect().center());
-    painter.drawPixmap(picture, RoomImages::pub(QStringLiteral("no_video_bg")).pixmap(picture.size()));
+    painter.drawPixmap(picture,
+                       RoomImages::pub(QStringLiteral("no_video_bg")).pixmap(picture.size()));
 }
