@@ -28,11 +28,10 @@ public:
     int renewals = 0;
 };
 
-// The table with every row served by stand-ins: the rules do not depend on the popups'
-// classes, which have suites of their own.
+// The table with every row that has no popup class yet served by stand-ins.
 inline QList<room::PopupRoute> withStandIns(QList<room::PopupRoute> routes) {
     for (room::PopupRoute& route : routes) {
-        route.make = room::popupFactory<StandInPopup>();
+        if (!route.make) route.make = room::popupFactory<StandInPopup>();
     }
     return routes;
 }
