@@ -158,6 +158,12 @@ TEST_F(CallClientTest, RefusedDeviceCallsChangeNothing) {
     EXPECT_FALSE(stored.contains(LocalSharedProxy::CAM_ROTATION));
 }
 
+TEST_F(CallClientTest, ConnectingWithoutACallServerAddressFails) {
+    core->sendNotification(C::VIEW_CONNECT_SERVER);
+    EXPECT_EQ(log->names(), (QStringList{C::MODEL_FAILED_CONNECT_SERVER, C::VIEW_CONNECT_SERVER}));
+    EXPECT_FALSE(proxy<RtmpProxy>()->connected());
+}
+
 TEST_F(CallClientTest, EveryCallWhileDisconnectedReportsAndIsDropped) {
     auto client = proxy<RtmpProxy>();
     client->requestOnlineUsers({});

@@ -180,6 +180,11 @@ bool RtmpProxy::connected() const {
 
 void RtmpProxy::connectServer(const QString& address) {
     if (connected()) return;
+    // An empty address would make a local connection that "succeeds" without any server.
+    if (address.trimmed().isEmpty()) {
+        sendNotification(C::MODEL_FAILED_CONNECT_SERVER);
+        return;
+    }
     // Streams belong to the connection they were made on.
     vo.publishNetStream.reset();
     vo.playNetStream.reset();
