@@ -117,11 +117,17 @@ TEST_F(PelivoTest, LaunchScreenIsTheStageScaledToEachDpi) {
             QTest::qWait(10);
         }
         ASSERT_EQ(pelivo.splashScreen(), nullptr) << dpi;
-        const QImage screen = pelivo.grab().toImage();
+        // The cross-fade from the splash and the launch view's layout pass finish a few
+        // event-loop turns later when the machine is busy.
+        QImage screen = pelivo.grab().toImage();
+        for (int i = 0; i < 500 && screen.pixelColor(logo) == screen.pixelColor(5, 5); ++i) {
+            QTest::qWait(10);
+            screen = pelivo.grab().toImage();
+        }
         ASSERT_EQ(screen.size(), stage) << dpi;
         const int logoSide = stage.width() * 400 / 720;
         EXPECT_EQ(pelivo.applicationView()->logo()->size(), QSize(logoSide, logoSide)) << dpi;
-        EXPECT_NE(screen.pixelColor(logo), screen.pixelColor(5, 5)) << "the logo is drawn";
+        EXPECT_NE(screen.pixelColor(logo), screen.pixelColor(5, 5)) << "the logo is drawn at " << dpi;
         EXPECT_TRUE(screen.save(QStringLiteral("%1/launch_%2.png").arg(dir).arg(dpi)));
         shell::Application::getInstance()->reset();
     }
