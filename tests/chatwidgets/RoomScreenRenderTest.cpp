@@ -38,6 +38,7 @@ TEST_F(PubScreenTest, RendersWaitingAndTheTwoShot) {
     send(P::CONTROLLER_SUCCESS_SET_CAMERA_SETTING);
     QCoreApplication::processEvents();
     send(P::CONTROLLER_SUCCESS_GET_PUBLISHER_INFO, {{"nickname", "ゆい"}, {"earn_point", 1200}});
+    saveScreen(screen, "pub_chat_preparing");
     send(P::MODEL_GET_START_WAIT, {{"result", 1}});
     send(P::MODEL_GET_ONLINE_COMMENT, {{"comment", "待ち合わせ中"}, {"font_color", "0xCC0066"}});
     send(P::MODEL_GET_MARRIGE_INTERVIEW_EVENT_LEFT_TIME, {{"second", 30}, {"disconnect_flg", 1}});
@@ -62,6 +63,7 @@ TEST_F(AudScreenTest, RendersTheTwoShot) {
     emit screen->createComplete();
     screen->show();
     QCoreApplication::processEvents();
+    send(A::VIEW_SET_TWO_SHOT_MODE);
     send(A::MODEL_GET_ADD_CLIENT, {{"nickname", "ゆい"}, {"member_type", 1}});
     send(A::MODEL_GET_ADD_MY_CLIENT, {{"nickname", "けん"}, {"point", 3000}});
     send(A::MODEL_GET_MY_MOVE_TWO_SHOT, {{"room_user_hash", "me"}});

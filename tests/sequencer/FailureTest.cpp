@@ -228,4 +228,29 @@ TEST_F(PubFixture, AFailedWaitInfoCanBeTriedAgain) {
               std::vector<Entry>{with(P::VIEW_GET_WAIT_INFO, {{"meet_flg", 0}})});
 }
 
+// A second confirmation before the server's first start-wait notice would start a second join
+// chain (two wait infos, two connections); one runs per confirmation until a step fails.
+TEST_F(PubFixture, ASecondStartWaitConfirmationStartsNoSecondChain) {
+    harness.confirmStartWait(1);
+    EXPECT_EQ(answerTo(P::VIEW_CONFIRMED_START_WAIT, [&] { harness.confirmStartWait(0); }),
+              std::vector<Entry>{});
+    answerTo(P::MODEL_SUCCESS_GET_WAIT_INFO, {{"result", "1"}, {"ghost", "0"}});
+    EXPECT_EQ(answerTo(P::VIEW_CONFIRMED_START_WAIT, [&] { harness.confirmStartWait(1); }),
+              std::vector<Entry>{});
+    answerTo(P::MODEL_GET_START_WAIT, {{"result", 1}});
+    EXPECT_EQ(answerTo(P::VIEW_CONFIRMED_START_WAIT, [&] { harness.confirmStartWait(0); }),
+              std::vector<Entry>{});
+}
+
+// Closing the explanation sets the devices up only in preparation: once waiting has begun the
+// microphone stays off and the camera stays where waiting put it.
+TEST_F(PubFixture, ALateCloseOfTheExplanationTouchesNoDevice) {
+    EXPECT_EQ(journal.count(P::VIEW_CHANGE_MIC_ON_OFF), 0);
+    answerTo(P::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE);
+    EXPECT_EQ(journal.count(P::VIEW_CHANGE_MIC_ON_OFF), 1);
+    harness.confirmStartWait(0);
+    answerTo(P::MODEL_GET_START_WAIT, {{"result", 1}});
+    EXPECT_EQ(answerTo(P::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE), std::vector<Entry>{});
+}
+
 }  // namespace

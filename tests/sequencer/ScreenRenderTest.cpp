@@ -5,6 +5,7 @@
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/view/component/Aud_ChatView.h"
+#include "aud/view/component/Aud_TwoShotHeaderGroup.h"
 #include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/constant/Pub_AppConst.h"

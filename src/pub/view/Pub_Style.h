@@ -38,6 +38,9 @@ struct Pub_Style {
     static inline const QString ONLINE_COMMENT_BACKGROUND = QStringLiteral("#cc1C1F26");
     static inline const QString ONLINE_COMMENT_COLOR = QStringLiteral("#CC0066");
 
+    static inline const QString START_WAIT_CAPTION = QStringLiteral("待機を開始");
+    static inline const QString START_RENDEZVOUS_CAPTION = QStringLiteral("待ち合わせ");
+    static inline const QString PREPARE_CAPTION = QStringLiteral("準備中");
     static inline const QString POINT_CAPTION = QStringLiteral("獲得ポイント");
     static inline const QString PREVIEW_CAPTION = QStringLiteral("プレビュー中 ");
     static inline const QString PREVIEW_UNIT = QStringLiteral(" 人");

@@ -27,22 +27,8 @@ void RoomGroup::leaveStage() {
     deleteLater();
 }
 
-namespace {
-void retainSizeWhenHidden(QWidget* widget, bool retain) {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(retain);
-    widget->setSizePolicy(policy);
-}
-}  // namespace
-
 void RoomGroup::setIncludedInLayout(bool included) {
-    retainSizeWhenHidden(this, false);
-    setVisible(included);
-}
-
-void RoomGroup::hideKeepingPlace() {
-    retainSizeWhenHidden(this, true);
-    hide();
+    RoomWidgets::setIncludedInLayout(this, included);
 }
 
 void RoomGroup::fillBackground(const QString& colour) {

@@ -35,8 +35,6 @@ public:
 
     // Shown and in its container's layout, or hidden and out of it (the container closes up).
     void setIncludedInLayout(bool included);
-    // Hidden, keeping its place in its container's layout.
-    void hideKeepingPlace();
 
 protected:
     void fillBackground(const QString& colour);

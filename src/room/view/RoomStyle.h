@@ -10,7 +10,7 @@ struct RoomStyle {
     static inline const QString BAR_TEXT = QStringLiteral("#ffffff");
 
     static constexpr int HEADER_HEIGHT = 88;
-    static constexpr int ICON_BAR_HEIGHT = 112;
+    static constexpr int ICON_BAR_HEIGHT = 128;
     static constexpr int SUB_VIDEO_WIDTH = 180;
     static constexpr int SUB_VIDEO_HEIGHT = 240;
     static constexpr int SUB_VIDEO_MARGIN = 16;
@@ -86,6 +86,11 @@ struct RoomStyle {
     static constexpr int BALLOON_GAP = 8;
     static constexpr int BALLOON_PADDING = 16;
     static constexpr int BALLOON_LIFE_MS = 3000;
+
+    // Buttons: the glyph at the start of a wide button, before its caption; the bars' buttons.
+    static constexpr int WIDE_BUTTON_GLYPH_WIDTH = 80;
+    static constexpr int ICON_BAR_INSET = 27;
+    static constexpr int HEADER_BUTTON_SIZE = 72;
 
     // The count-down bar.
     static constexpr int COUNT_DOWN_HEIGHT = 72;

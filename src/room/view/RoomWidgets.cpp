@@ -30,6 +30,24 @@ QLabel* RoomWidgets::textLabel(const QString& text, int size, bool bold, const Q
     return label;
 }
 
+namespace {
+void retainSizeWhenHidden(QWidget* widget, bool retain) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(retain);
+    widget->setSizePolicy(policy);
+}
+}  // namespace
+
+void RoomWidgets::hideKeepingPlace(QWidget* widget) {
+    retainSizeWhenHidden(widget, true);
+    widget->hide();
+}
+
+void RoomWidgets::setIncludedInLayout(QWidget* widget, bool included) {
+    retainSizeWhenHidden(widget, false);
+    widget->setVisible(included);
+}
+
 QWidget* RoomWidgets::placeholder(const QString& name, QWidget* parent, const QString& colour) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);

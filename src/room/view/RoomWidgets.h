@@ -12,6 +12,10 @@ class RoomWidgets {
 public:
     // Paints the widget's background in colour.
     static void fill(QWidget* widget, const QString& colour);
+    // Hidden, keeping its place in its container's layout, so its neighbours do not move.
+    static void hideKeepingPlace(QWidget* widget);
+    // Shown and in its container's layout, or hidden and out of it (the container closes up).
+    static void setIncludedInLayout(QWidget* widget, bool included);
     // Stands in for a widget of its own until that widget exists; hidden, as the widget is
     // until it shows itself, and painted when a colour is given.
     // A plain-text label in the embedded face at size (layout units), centred.

@@ -8,8 +8,9 @@
 #include "aud/view/component/Aud_ChatLogPopupArea.h"
 #include "aud/view/component/Aud_ChatLogRecord.h"
 #include "aud/view/component/Aud_CountDownView.h"
-#include "aud/view/component/Aud_HandleNameView.h"
+#include "aud/view/component/Aud_IconMenuGroup.h"
 #include "aud/view/component/Aud_PointInfoView.h"
+#include "aud/view/component/Aud_TwoShotHeaderGroup.h"
 #include "aud/view/component/subview/Aud_MainVideoView.h"
 #include "aud/view/component/subview/Aud_SubVideoView.h"
 #include "aud/view/mediator/Aud_ChatViewMediator.h"
@@ -30,10 +31,8 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
           parent),
       mainVideo_(new Aud_MainVideoView(this)),
       subVideo_(new Aud_SubVideoView(this)),
-      twoShotHeader_(room::RoomWidgets::placeholder(QStringLiteral("two_shot_header"), this,
-                                                    Aud_Style::HEADER_COLOR)),
-      iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), nullptr,
-                                                RoomStyle::BAR_BACKGROUND)),
+      twoShotHeader_(new Aud_TwoShotHeaderGroup(this)),
+      iconGroup_(new Aud_IconMenuGroup()),
       statusColumn_(new QWidget(this)),
       sideColumn_(new QWidget(this)),
       bottomColumn_(new QWidget(this)) {
@@ -43,12 +42,11 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
     buildColumns();
 }
 
-// Under the header the performer's name and the own points; under the own video the own name;
+// Under the header the own points; under the own video the own name;
 // over the bottom of the video the count-down, the chat and the icon bar.
 void Aud_ChatView::buildColumns() {
     QVBoxLayout* status = RoomScreenLayout::column(statusColumn_, false);
     status->setContentsMargins(ui::Scale::px(RoomStyle::SCREEN_MARGIN), 0, 0, 0);
-    status->addWidget(new Aud_HandleNameView());
     status->addWidget(new Aud_PointInfoView(), 0, Qt::AlignLeft);
     status->addStretch(1);
 
@@ -59,7 +57,6 @@ void Aud_ChatView::buildColumns() {
     QVBoxLayout* bottom = RoomScreenLayout::column(bottomColumn_, true);
     bottom->addWidget(new Aud_CountDownView());
     bottom->addWidget(new room::RoomChatDisplays(new Aud_ChatLogRecord(), new Aud_ChatLogPopupArea()));
-    iconGroup_->setFixedHeight(ui::Scale::px(RoomStyle::ICON_BAR_HEIGHT));
     bottom->addWidget(iconGroup_);
 }
 

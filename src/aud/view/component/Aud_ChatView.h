@@ -2,7 +2,9 @@
 
 #include "room/view/RoomScreenView.h"
 
+class Aud_IconMenuGroup;
 class Aud_MainVideoView;
+class Aud_TwoShotHeaderGroup;
 class Aud_SubVideoView;
 
 // The audience's room screen. Its widgets show and hide themselves on the mode the sequencer
@@ -12,8 +14,8 @@ class Aud_ChatView : public room::RoomScreenView {
 public:
     explicit Aud_ChatView(QWidget* parent = nullptr);
 
-    QWidget* twoShotHeader() const { return twoShotHeader_; }
-    QWidget* iconGroup() const { return iconGroup_; }
+    Aud_TwoShotHeaderGroup* twoShotHeader() const { return twoShotHeader_; }
+    Aud_IconMenuGroup* iconGroup() const { return iconGroup_; }
     Aud_MainVideoView* mainVideo() const { return mainVideo_; }
     Aud_SubVideoView* subVideo() const { return subVideo_; }
 
@@ -25,8 +27,8 @@ private:
 
     Aud_MainVideoView* mainVideo_;
     Aud_SubVideoView* subVideo_;
-    QWidget* twoShotHeader_;
-    QWidget* iconGroup_;
+    Aud_TwoShotHeaderGroup* twoShotHeader_;
+    Aud_IconMenuGroup* iconGroup_;
     QWidget* statusColumn_;
     QWidget* sideColumn_;
     QWidget* bottomColumn_;

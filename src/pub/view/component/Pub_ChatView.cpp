@@ -9,8 +9,10 @@
 #include "pub/view/component/Pub_ChatLogPopupArea.h"
 #include "pub/view/component/Pub_ChatLogRecord.h"
 #include "pub/view/component/Pub_CountDownView.h"
+#include "pub/view/component/Pub_IconMenuGroup.h"
 #include "pub/view/component/Pub_OnlineCommentView.h"
 #include "pub/view/component/Pub_PointInfoView.h"
+#include "pub/view/component/Pub_StartWaitGroup.h"
 #include "pub/view/component/subview/Pub_MainVideoView.h"
 #include "pub/view/component/subview/Pub_MosaicButton.h"
 #include "pub/view/component/subview/Pub_MosaicMaskView.h"
@@ -39,8 +41,8 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
       mosaicButton_(new Pub_MosaicButton()),
       header_(new room::RoomArea(this)),
       handle_(new room::RoomArea()),
-      waitGroup_(room::RoomWidgets::placeholder(QStringLiteral("wait_group"), nullptr)),
-      iconGroup_(room::RoomWidgets::placeholder(QStringLiteral("icon_group"), nullptr)),
+      waitGroup_(new Pub_StartWaitGroup()),
+      iconGroup_(new Pub_IconMenuGroup()),
       statusColumn_(new QWidget(this)),
       sideColumn_(new QWidget(this)),
       bottomColumn_(new QWidget(this)) {
@@ -76,9 +78,7 @@ void Pub_ChatView::buildBottomColumn() {
     QVBoxLayout* column = RoomScreenLayout::column(bottomColumn_, true);
     column->addWidget(new Pub_CountDownView());
     column->addWidget(new room::RoomChatDisplays(new Pub_ChatLogRecord(), new Pub_ChatLogPopupArea()));
-    waitGroup_->setFixedHeight(ui::Scale::px(Pub_Style::WAIT_BAR_HEIGHT));
     column->addWidget(waitGroup_);
-    iconGroup_->setFixedHeight(ui::Scale::px(RoomStyle::ICON_BAR_HEIGHT));
     column->addWidget(iconGroup_);
 }
 

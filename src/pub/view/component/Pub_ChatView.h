@@ -2,7 +2,9 @@
 
 #include "room/view/RoomScreenView.h"
 
+class Pub_IconMenuGroup;
 class Pub_MainVideoView;
+class Pub_StartWaitGroup;
 class Pub_SubVideoView;
 class Pub_NoVideoView;
 class Pub_MosaicMaskView;
@@ -21,13 +23,13 @@ public:
 
     room::RoomArea* header() const { return header_; }
     room::RoomArea* handle() const { return handle_; }
-    QWidget* iconGroup() const { return iconGroup_; }
+    Pub_IconMenuGroup* iconGroup() const { return iconGroup_; }
     Pub_MainVideoView* mainVideo() const { return mainVideo_; }
     Pub_SubVideoView* subVideo() const { return subVideo_; }
     Pub_NoVideoView* noVideo() const { return noVideo_; }
     Pub_MosaicMaskView* mosaicMask() const { return mosaicMask_; }
     Pub_MosaicButton* mosaicButton() const { return mosaicButton_; }
-    QWidget* waitGroup() const { return waitGroup_; }
+    Pub_StartWaitGroup* waitGroup() const { return waitGroup_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,8 +45,8 @@ private:
     Pub_MosaicButton* mosaicButton_;
     room::RoomArea* header_;
     room::RoomArea* handle_;
-    QWidget* waitGroup_;
-    QWidget* iconGroup_;
+    Pub_StartWaitGroup* waitGroup_;
+    Pub_IconMenuGroup* iconGroup_;
     QWidget* statusColumn_;
     QWidget* sideColumn_;
     QWidget* bottomColumn_;

@@ -2,8 +2,8 @@
 
 #include "room/view/RoomGroup.h"
 
-// The header bar of preparation. Hidden until preparation mode; its mediator takes it out
-// when waiting starts.
+// The header bar of preparation: the help and video-setting buttons. Hidden until preparation mode;
+// it takes itself out when waiting starts.
 class Pub_PrepareHeaderGroup : public room::RoomGroup {
     Q_OBJECT
 public:

@@ -72,9 +72,13 @@ void Pub_ChatViewMediator::registerPreparation() {
             screen->handle()->add(new Pub_HandleNameView());
         }
     });
-    // Every close of the explanation, also of one reopened by the help button, sets the
-    // devices up again.
+    // Every close of the explanation in preparation, also of one reopened by the help button,
+    // sets the devices up again. An explanation still open when waiting begins leaves the
+    // microphone and the camera as waiting has them.
     on(C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE, [this](const mvc::Notification&) {
+        if (waitingBegun_) {
+            return;
+        }
         sendAll({C::VIEW_SHOW_SOUND_DEVICE_SETTING, C::VIEW_ATTACH_CAMERA_TO_MAIN_VIDEO});
         sendNotification(C::VIEW_CHANGE_MIC_ON_OFF, {{QStringLiteral("is_on"), true}});
         sendNotification(C::VIEW_SET_DEFAULT_ROTATE);
@@ -91,7 +95,12 @@ void Pub_ChatViewMediator::registerWaiting() {
     on(C::VIEW_CLICK_START_WAIT, [this](const mvc::Notification&) {
         sendNotification(C::VIEW_SHOW_CONFIRM_START_WAIT, {{kMeetFlg, C::PUBLISHER_MEET_OFF}});
     });
+    // One join chain at a time: a second confirmation while one runs would connect twice.
     on(C::VIEW_CONFIRMED_START_WAIT, [this](const mvc::Notification& n) {
+        if (joinChainRunning_ || waitingBegun_) {
+            return;
+        }
+        joinChainRunning_ = true;
         sendNotification(C::VIEW_GET_WAIT_INFO, {{kMeetFlg, n.value(kMeetFlg)}});
         if (Pub_ChatView* screen = chatView()) {
             screen->header()->empty();
@@ -105,6 +114,7 @@ void Pub_ChatViewMediator::registerWaiting() {
 
     // The server passes on only its first start-wait notice, so the wait header comes once.
     on(C::MODEL_GET_START_WAIT, [this](const mvc::Notification&) {
+        waitingBegun_ = true;
         sendNotification(C::VIEW_REQUEST_PUBLISH_KEY);
         if (Pub_ChatView* screen = chatView()) {
             screen->header()->add(new Pub_WaitHeaderGroup());
@@ -225,6 +235,7 @@ void Pub_ChatViewMediator::onDelClient(const mvc::Notification& n) {
 void Pub_ChatViewMediator::registerStepFailure(const QString& failure, const QString& step,
                                                const QString& message) {
     on(failure, [this, step, message](const mvc::Notification& n) {
+        joinChainRunning_ = false;
         QStringList parts{message};
         if (n.getBody().contains(QStringLiteral("reason"))) {
             parts.append(QStringLiteral("reason=") + n.value(QStringLiteral("reason")).toString());

@@ -34,4 +34,9 @@ private:
     void onDelClient(const mvc::Notification& n);
 
     Pub_ChatView* chatView() const;
+
+    // From a confirmed start of waiting until a step of its chain fails.
+    bool joinChainRunning_ = false;
+    // From the server's first start-wait notice on.
+    bool waitingBegun_ = false;
 };

@@ -5,21 +5,4 @@
 
 using C = Pub_AppConst;
 
-Pub_PrepareHeaderGroupMediator::Pub_PrepareHeaderGroupMediator(Pub_PrepareHeaderGroup* group)
-    : RoomGroupMediator(NAME, group) {}
-
-QStringList Pub_PrepareHeaderGroupMediator::listNotificationInterests() const {
-    return {C::VIEW_SET_PREPARE_MODE, C::MODEL_GET_START_WAIT};
-}
-
-void Pub_PrepareHeaderGroupMediator::handleNotification(const mvc::Notification& notification) {
-    room::RoomGroup* bar = group();
-    if (!bar) {
-        return;
-    }
-    if (notification.getName() == C::VIEW_SET_PREPARE_MODE) {
-        bar->show();
-    } else if (notification.getName() == C::MODEL_GET_START_WAIT) {
-        bar->leaveStage();
-    }
-}
+Pub_PrepareHeaderGroupMediator::Pub_PrepareHeaderGroupMediator(Pub_PrepareHeaderGroup* bar) : RoomBarMediator(NAME, bar, {.shownOn = {C::VIEW_SET_PREPARE_MODE}, .leavesOn = {C::MODEL_GET_START_WAIT}}) {}

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "room/view/mediator/RoomGroupMediator.h"
+#include "room/view/mediator/RoomBarMediator.h"
 
 class Pub_PrepareHeaderGroup;
 
 // Shows the preparation header in preparation mode and takes it out once waiting starts.
-class Pub_PrepareHeaderGroupMediator : public room::RoomGroupMediator {
+class Pub_PrepareHeaderGroupMediator : public room::RoomBarMediator {
     Q_OBJECT
 public:
     static inline const QString NAME = QStringLiteral("Pub_PrepareHeaderGroupMediator");
 
-    explicit Pub_PrepareHeaderGroupMediator(Pub_PrepareHeaderGroup* group);
-
-    QStringList listNotificationInterests() const override;
-    void handleNotification(const mvc::Notification& notification) override;
+    explicit Pub_PrepareHeaderGroupMediator(Pub_PrepareHeaderGroup* bar);
 };

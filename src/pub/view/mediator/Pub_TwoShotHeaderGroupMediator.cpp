@@ -2,5 +2,4 @@
 
 #include "pub/view/component/Pub_TwoShotHeaderGroup.h"
 
-Pub_TwoShotHeaderGroupMediator::Pub_TwoShotHeaderGroupMediator(Pub_TwoShotHeaderGroup* group)
-    : RoomGroupMediator(NAME, group) {}
+Pub_TwoShotHeaderGroupMediator::Pub_TwoShotHeaderGroupMediator(Pub_TwoShotHeaderGroup* bar) : RoomBarMediator(NAME, bar) {}

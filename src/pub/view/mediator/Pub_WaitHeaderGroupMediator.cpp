@@ -2,5 +2,4 @@
 
 #include "pub/view/component/Pub_WaitHeaderGroup.h"
 
-Pub_WaitHeaderGroupMediator::Pub_WaitHeaderGroupMediator(Pub_WaitHeaderGroup* group)
-    : RoomGroupMediator(NAME, group) {}
+Pub_WaitHeaderGroupMediator::Pub_WaitHeaderGroupMediator(Pub_WaitHeaderGroup* bar) : RoomBarMediator(NAME, bar) {}

@@ -32,6 +32,9 @@ void RoomGroupMediator::onGroupRemoved() {
     if (life_) {
         life_->disconnect(this);
     }
+    if (QWidget* view = widget()) {
+        view->disconnect(this);
+    }
     groupRemoved();
     removeSelf();
 }

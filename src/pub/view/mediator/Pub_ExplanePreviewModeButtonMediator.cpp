@@ -1,0 +1,13 @@
+#include "pub/view/mediator/Pub_ExplanePreviewModeButtonMediator.h"
+
+#include "pub/constant/Pub_AppConst.h"
+#include "pub/view/component/Pub_ExplanePreviewModeButton.h"
+
+using C = Pub_AppConst;
+
+Pub_ExplanePreviewModeButtonMediator::Pub_ExplanePreviewModeButtonMediator(Pub_ExplanePreviewModeButton* button)
+    : RoomButtonMediator(NAME, button,
+                         {.tapSends = C::VIEW_CLICK_EXPLANE_PREPARE_MODE,
+                          .hidesOnTap = false,
+                          .hiddenOn = {C::VIEW_SHOW_EXPLANE_PREPARE_MODE},
+                          .shownOn = {C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE}}) {}

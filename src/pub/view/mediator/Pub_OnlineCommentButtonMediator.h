@@ -1,0 +1,13 @@
+#pragma once
+
+#include "room/view/mediator/RoomButtonMediator.h"
+
+class Pub_OnlineCommentButton;
+
+class Pub_OnlineCommentButtonMediator : public room::RoomButtonMediator {
+    Q_OBJECT
+public:
+    static inline const QString NAME = QStringLiteral("Pub_OnlineCommentButtonMediator");
+
+    explicit Pub_OnlineCommentButtonMediator(Pub_OnlineCommentButton* button);
+};

@@ -1,0 +1,13 @@
+#include "pub/view/mediator/Pub_StartRendezvousButtonMediator.h"
+
+#include "pub/constant/Pub_AppConst.h"
+#include "pub/view/component/Pub_StartRendezvousButton.h"
+
+using C = Pub_AppConst;
+
+Pub_StartRendezvousButtonMediator::Pub_StartRendezvousButtonMediator(Pub_StartRendezvousButton* button)
+    : RoomButtonMediator(NAME, button,
+                         {.tapSends = C::VIEW_CLICK_START_RENDEZVOUS,
+                          .hidesOnTap = false,
+                          .hiddenOn = {},
+                          .shownOn = {}}) {}

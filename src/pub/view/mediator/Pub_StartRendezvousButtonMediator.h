@@ -1,0 +1,13 @@
+#pragma once
+
+#include "room/view/mediator/RoomButtonMediator.h"
+
+class Pub_StartRendezvousButton;
+
+class Pub_StartRendezvousButtonMediator : public room::RoomButtonMediator {
+    Q_OBJECT
+public:
+    static inline const QString NAME = QStringLiteral("Pub_StartRendezvousButtonMediator");
+
+    explicit Pub_StartRendezvousButtonMediator(Pub_StartRendezvousButton* button);
+};

@@ -1,0 +1,13 @@
+#include "pub/view/mediator/Pub_StartWaitButtonMediator.h"
+
+#include "pub/constant/Pub_AppConst.h"
+#include "pub/view/component/Pub_StartWaitButton.h"
+
+using C = Pub_AppConst;
+
+Pub_StartWaitButtonMediator::Pub_StartWaitButtonMediator(Pub_StartWaitButton* button)
+    : RoomButtonMediator(NAME, button,
+                         {.tapSends = C::VIEW_CLICK_START_WAIT,
+                          .hidesOnTap = false,
+                          .hiddenOn = {},
+                          .shownOn = {}}) {}
