@@ -67,6 +67,8 @@ void ApplicationView::showLogo() {
     const QSize size = ui::Scale::size(kLogoUnits, kLogoUnits);
     logo_->setFixedSize(size);
     logo_->setPixmap(SvgPicture::render(logoPicture_, size));
+    // The logo's size came after the first layout; place it now, not at the next turn.
+    if (layout()) layout()->activate();
 }
 
 void ApplicationView::onInvoke(const runtime::Invocation& invocation) {

@@ -1,3 +1,6 @@
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "PopupFixture.h"
 #include "ScreenShots.h"
 #include "pub/constant/Pub_AppConst.h"
@@ -184,6 +187,18 @@ TEST_F(PubPopupNavigatorTest, TurningKeepsModalPopupsInsideTheWindow) {
         EXPECT_EQ(ui::PopupLayer::modalLayerOf(popup)->geometry(), window);
     }
     EXPECT_TRUE(saveScreen(navigator.get(), "pub_popups_turned"));
+
+    // On the short view the start button is scrolled into sight and still answers.
+    auto* scroller = startWait->findChild<QScrollArea*>("scroller");
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    auto* start = startWait->findChild<room::ImageButton*>("start_btn");
+    scroller->ensureWidgetVisible(start);
+    settle();
+    EXPECT_GT(scroller->verticalScrollBar()->value(), 0);
+    for (auto* popup : {confirm, notice}) click<room::ImageButton>(popup, popup == confirm ? "no_btn" : "close_btn");
+    click<room::ImageButton>(startWait, "start_btn");
+    EXPECT_EQ(log->sent.last(), C::VIEW_CONFIRMED_START_WAIT);
 }
 
 TEST_F(PubPopupNavigatorTest, EndOfSessionAndRelaunchCloseEverythingQuietly) {
