@@ -7,7 +7,7 @@ build=${1:?usage: fuzz/run.sh <builddir>}
 seconds=${FUZZ_SECONDS:-30}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DPELIVO_FUZZ=ON -DPELIVO_TESTS=OFF
-targets=(amf0 amf3 chunk)
+targets=(amf0 amf3 chunk flvaudio flvvideo avcconfig)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 for target in "${targets[@]}"; do
   work="$build/fuzz/work-$target"

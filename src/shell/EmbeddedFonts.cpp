@@ -4,17 +4,14 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#ifdef PELIVO_HAS_EMBEDDED_FONT
 // The face is compiled into a static library, so its resource is registered explicitly.
 static void initFontResource() {
     Q_INIT_RESOURCE(fonts);
 }
-#endif
 
 namespace shell {
 
 QString EmbeddedFonts::registerFamilies() {
-#ifdef PELIVO_HAS_EMBEDDED_FONT
     static const QString family = [] {
         initFontResource();
         const int id = QFontDatabase::addApplicationFont(RESOURCE);
@@ -26,9 +23,6 @@ QString EmbeddedFonts::registerFamilies() {
         QFont::insertSubstitution(UN_EMBOLDENED, family);
     }
     return family;
-#else
-    return {};
-#endif
 }
 
 }  // namespace shell

@@ -144,14 +144,20 @@ TEST_P(CommandRegistrationTest, TableHasTheRolesNamesAndCommands) {
     EXPECT_EQ(QSet<QString>(expected.cbegin(), expected.cend()).size(), c.commands);
 }
 
-TEST_P(CommandRegistrationTest, EveryRegistrationIsInTheTableUnderItsCommand) {
+// Both ways: a registration the table lacks and a table row the core dropped both fail.
+TEST_P(CommandRegistrationTest, TheCoreRegistersExactlyTheTableUnderItsCommands) {
     const CoreCase& c = GetParam();
     const auto expected = expectedRegistrations(c.role, c.prefix);
     mvc::Facade* core = c.core();
-    ASSERT_TRUE(core->hasCommand("start_up"));
+    QHash<QString, QString> registered;
     for (const QString& name : core->commandNotificationNames()) {
-        ASSERT_TRUE(expected.contains(name)) << name.toStdString();
-        EXPECT_EQ(core->commandNameFor(name), expected.value(name)) << name.toStdString();
+        registered.insert(name, core->commandNameFor(name));
+    }
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        EXPECT_EQ(registered.value(it.key()), it.value()) << "for " << it.key().toStdString();
+    }
+    for (auto it = registered.cbegin(); it != registered.cend(); ++it) {
+        EXPECT_TRUE(expected.contains(it.key())) << "not in the table: " << it.key().toStdString();
     }
 }
 

@@ -245,6 +245,28 @@ INSTANTIATE_TEST_SUITE_P(
         RetryCase{"record_without_hash", true, {}, {{"hash", "perf"}, {"member_type", 1}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The performer's record during the first request asks nothing yet; the request's refusal
+// then asks again, and its success would not.
+TEST_F(CommentCommandTest, PointInfoRetryNeverOverlapsAnUnansweredRequest) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "succeeded");
+        aud->sendNotification(A::START_UP, {{"params", kViewerLaunch}});
+        audClient(true)->roomUserHash = "viewer-ruh";
+        const size_t before = audAnswers->answers().size();
+        aud->sendNotification(A::VIEW_REQUEST_POINT_INFO);
+        aud->sendNotification(A::MODEL_GET_ADD_CLIENT, kPerformerAdded);
+        EXPECT_EQ(audAnswers->answers().size(), before + 1) << "only the first request";
+        aud->sendNotification(refused ? A::MODEL_FAILED_REQUEST_POINT_INFO
+                                      : A::MODEL_SUCCESS_REQUEST_POINT_INFO,
+                              {{"result", refused ? 0 : 1}});
+        QStringList after;
+        for (size_t i = before + 1; i < audAnswers->answers().size(); ++i) {
+            after << audAnswers->answers()[i].name;
+        }
+        EXPECT_EQ(after, refused ? QStringList{A::VIEW_REQUEST_POINT_INFO} : QStringList{});
+    }
+}
+
 TEST_F(CommentCommandTest, RetryMediatorIsRegisteredOncePerCore) {
     const auto first = aud->retrieveMediator(Aud_PointInfoRetryMediator::NAME);
     ASSERT_TRUE(first);

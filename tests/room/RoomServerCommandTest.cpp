@@ -323,6 +323,27 @@ TEST_F(RoomServerCommandTest, RefreshPlaysTheKeptKeyAgainAndAnswersInTheRolesVal
     EXPECT_EQ(callsNamed("requestPlayKey").size(), 0) << "the kept key, not a new one";
 }
 
+TEST_F(RoomServerCommandTest, APlayedKeyNobodyPublishesIsALostStream) {
+    ASSERT_TRUE(join(*pub));
+    addAudienceMember("aud-1");
+    pub->sendNotification(C::VIEW_START_PLAY_AUDIENCE_VIDEO,
+                          {{"room_user_hash", "aud-1"}, {"key", "nobody-publishes-this"}});
+    ASSERT_TRUE(waitForHeard(*pub, C::MODEL_LOST_PLAY_STREAM));
+    EXPECT_TRUE(heard(*pub, C::MODEL_GET_PLAY_STREAM).empty());
+}
+
+// Another viewer's voice is its own stream: the session's stop leaves it, its own stop ends it.
+TEST_F(RoomServerCommandTest, OnlyTheVoiceStopEndsAnotherViewersVoice) {
+    ASSERT_TRUE(join(*aud));
+    audRtmp().client().invoke("getPlayKey",
+                              {QVariantMap{{"room_user_hash", "other-viewer"}, {"key", "live_other"}}});
+    ASSERT_NE(audRtmp().vo().voiceAudienceNs, nullptr);
+    aud->sendNotification(A::VIEW_STOP_STREAM);
+    EXPECT_NE(audRtmp().vo().voiceAudienceNs, nullptr);
+    aud->sendNotification(A::MODEL_STOP_PLAY_VOICE);
+    EXPECT_EQ(audRtmp().vo().voiceAudienceNs, nullptr);
+}
+
 TEST_F(RoomServerCommandTest, CameraGoesToTheVideosOnlyWithPermission) {
     auto& device = *pub->retrieveProxy<Pub_DeviceProxy>(Pub_DeviceProxy::NAME);
     pubMe().sourceRotation = 90;

@@ -111,23 +111,21 @@ TEST_F(PelivoTest, LaunchScreenIsTheStageScaledToEachDpi) {
         gateway(pelivo.navigator());
         pelivo.show();
         const QPoint logo(stage.width() / 2, stage.height() * 45 / 100);
-        // The splash gives way once the launch view has announced itself; under load that
-        // takes a few event-loop turns.
-        for (int i = 0; i < 500 && pelivo.splashScreen(); ++i) {
-            QTest::qWait(10);
-        }
-        ASSERT_EQ(pelivo.splashScreen(), nullptr) << dpi;
-        // The cross-fade from the splash and the launch view's layout pass finish a few
-        // event-loop turns later when the machine is busy.
+        // The splash gives way once the launch view has announced itself, and the view's
+        // layout settles a few event-loop turns later; under load that takes a while.
+        const auto logoShows = [&](const QImage& image) {
+            return image.pixelColor(logo) != image.pixelColor(5, 5);
+        };
         QImage screen = pelivo.grab().toImage();
-        for (int i = 0; i < 500 && screen.pixelColor(logo) == screen.pixelColor(5, 5); ++i) {
+        for (int i = 0; i < 500 && (pelivo.splashScreen() || !logoShows(screen)); ++i) {
             QTest::qWait(10);
             screen = pelivo.grab().toImage();
         }
+        ASSERT_EQ(pelivo.splashScreen(), nullptr) << dpi;
         ASSERT_EQ(screen.size(), stage) << dpi;
         const int logoSide = stage.width() * 400 / 720;
         EXPECT_EQ(pelivo.applicationView()->logo()->size(), QSize(logoSide, logoSide)) << dpi;
-        EXPECT_NE(screen.pixelColor(logo), screen.pixelColor(5, 5)) << "the logo is drawn at " << dpi;
+        EXPECT_TRUE(logoShows(screen)) << "the logo is drawn";
         EXPECT_TRUE(screen.save(QStringLiteral("%1/launch_%2.png").arg(dir).arg(dpi)));
         shell::Application::getInstance()->reset();
     }
@@ -135,9 +133,7 @@ TEST_F(PelivoTest, LaunchScreenIsTheStageScaledToEachDpi) {
 
 TEST(EmbeddedFonts, BothFamiliesResolveToTheJapaneseFace) {
     const QString face = shell::EmbeddedFonts::registerFamilies();
-    if (face.isEmpty()) {
-        GTEST_SKIP() << "built without the embedded face";
-    }
+    ASSERT_FALSE(face.isEmpty()) << "the build embeds the face";
     for (const QString& family :
          {shell::EmbeddedFonts::EMBOLDENED, shell::EmbeddedFonts::UN_EMBOLDENED}) {
         const QFont font(family);

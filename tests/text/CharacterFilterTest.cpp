@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"extension kanji", u"高髙"_qs, u"高?"_qs, 4},
         FilterCase{"user-defined area", units({0xE000}), "?", 2},
         FilterCase{"full-width tilde", u"～"_qs, u"～"_qs, 2},
-        FilterCase{"wave dash, not in this table", u"〜"_qs, "?", 1},
+        FilterCase{"wave dash, coded as the full-width tilde", u"〜"_qs, u"〜"_qs, 2},
         FilterCase{"tab", "a\tb", "a?b", 3},
         FilterCase{"two lines become one", u"はい\r\nOK"_qs, u"はい??OK"_qs, 8},
         FilterCase{"NUL", units({0x0}), "?", 1}, FilterCase{"DEL", units({0x7F}), "?", 1},

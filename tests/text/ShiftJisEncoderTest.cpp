@@ -22,7 +22,7 @@ TEST(ShiftJisEncoder, Table) {
         {u"①"_qs, "\x87\x40"},
         {u"髙"_qs, "\xFB\xFC"},
         {u"～"_qs, "\x81\x60"},  // full-width tilde
-        {u"〜"_qs, "?"},         // wave dash
+        {u"〜"_qs, "\x81\x60"},  // wave dash, written as phones write it
         {u"＼"_qs, "\x81\x5F"},
         {u"¥"_qs, "?"},
         {u"한"_qs, "?"},

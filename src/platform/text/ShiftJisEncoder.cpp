@@ -6,8 +6,16 @@ namespace text {
 
 namespace {
 
+// The wave dash, which Japanese input methods type for "〜": phones write it as the code the
+// converter gives only the full-width tilde.
+constexpr char16_t kWaveDash = u'\u301C';
+const QByteArray kWaveDashCode("\x81\x60", 2);
+
 // The converter's error flag survives resetState(), so each character gets a converter of its own.
 QByteArray encodeCharacter(QStringView character) {
+    if (character.size() == 1 && character.front() == kWaveDash) {
+        return kWaveDashCode;
+    }
     QStringEncoder encoder("Shift_JIS");
     if (!encoder.isValid()) {
         // Without a Shift_JIS table only ASCII can be written faithfully.

@@ -8,15 +8,24 @@
 using C = Aud_AppConst;
 
 QStringList Aud_PointInfoRetryMediator::listNotificationInterests() const {
-    return {C::START_UP, C::MODEL_SUCCESS_REQUEST_POINT_INFO, C::MODEL_GET_ADD_CLIENT};
+    return {C::START_UP, C::VIEW_REQUEST_POINT_INFO, C::MODEL_SUCCESS_REQUEST_POINT_INFO,
+            C::MODEL_FAILED_REQUEST_POINT_INFO, C::MODEL_GET_ADD_CLIENT};
 }
 
 void Aud_PointInfoRetryMediator::handleNotification(const mvc::Notification& notification) {
     const QString& name = notification.getName();
     if (name == C::START_UP) {
         pointInfoSucceeded_ = false;
+        asked_ = answered_ = 0;
+        askAfterRefusal_ = false;
+    } else if (name == C::VIEW_REQUEST_POINT_INFO) {
+        ++asked_;
     } else if (name == C::MODEL_SUCCESS_REQUEST_POINT_INFO) {
+        ++answered_;
         pointInfoSucceeded_ = true;
+    } else if (name == C::MODEL_FAILED_REQUEST_POINT_INFO) {
+        ++answered_;
+        onRefused();
     } else if (name == C::MODEL_GET_ADD_CLIENT) {
         onPerformerAdded(notification.getBody());
     }
@@ -28,9 +37,21 @@ void Aud_PointInfoRetryMediator::onPerformerAdded(const QVariantMap& record) {
         room::RecordFields::isAbsent(record.value(QStringLiteral("room_user_hash")))) {
         return;
     }
+    // The unanswered request may still succeed; only its refusal calls for another.
+    if (isAsking()) {
+        askAfterRefusal_ = true;
+        return;
+    }
     // This mediator hears the record before the sequencer files it, so it files it first:
     // the request must name the performer the record has just made known.
     sendNotification(C::VIEW_UPDATE_CLIENT, record);
+    sendNotification(C::VIEW_REQUEST_POINT_INFO);
+}
+
+// The performer's record has been filed since, by the sequencer.
+void Aud_PointInfoRetryMediator::onRefused() {
+    if (!askAfterRefusal_ || pointInfoSucceeded_ || isAsking()) return;
+    askAfterRefusal_ = false;
     sendNotification(C::VIEW_REQUEST_POINT_INFO);
 }
 
