@@ -15,6 +15,8 @@ constexpr qsizetype kMaxOutgoing = 64;
 constexpr int kMaxDelayMs = 60000;
 // The demo performer gets its partner a moment after it starts publishing.
 constexpr int kDemoPartnerDelayMs = 4000;
+// In the demo an administrator's alert follows the two-shot, once its chat-start notice is gone.
+constexpr int kDemoAdminAlertDelayMs = 16000;
 constexpr int kMaxPartners = 16;
 // How long after its move into the two-shot the synthetic viewer reports its camera on.
 constexpr int kCameraPickMs = 300;
@@ -146,6 +148,10 @@ void RoomService::answerRequest(const Member& member, const QString& name,
     for (const Outgoing& broadcast : broadcasts) broadcastLater(broadcast);
     if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1) {
         startPartner(kDemoPartnerDelayMs);
+        sendLater(member, {QStringLiteral("getAdminAlertComment"),
+                           {QVariantMap{{"comment", QStringLiteral("デモ: 運営からのお知らせです。")},
+                                        {"sound_flg", 1}}},
+                           kDemoAdminAlertDelayMs});
     }
 }
 

@@ -1,9 +1,13 @@
 #include "WebService.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <QUrl>
 
 #include "HttpConnection.h"
 
@@ -167,13 +171,52 @@ bool WebService::handle(HttpConnection* connection, const HttpRequest& request) 
         handleControl(connection, request);
         return true;
     }
+    if (request.path == kProfilePicturePath) {
+        record(request);
+        connection->respond(200, "image/png", profilePicture());
+        return true;
+    }
     const auto endpoint = endpoints_.constFind(request.path);
     if (endpoint == endpoints_.constEnd()) return false;
     record(request);
     const Script script = scripts_.value(request.path);
     grantRoomToken(request.path, request, script);
-    answer(connection, *endpoint, script);
+    answer(connection, withPictureAddress(request.path, *endpoint, request), script);
     return true;
+}
+
+// The default publisher info names the picture on this very server, escaped once more than
+// the form needs, as the service's own replies do.
+WebService::Endpoint WebService::withPictureAddress(const QString& path, Endpoint endpoint,
+                                                    const HttpRequest& request) const {
+    if (path != kAud + QStringLiteral("php/get_publisher_info.php")) return endpoint;
+    const QByteArray host = request.headers.value("host");
+    if (host.isEmpty()) return endpoint;
+    const QString address = QStringLiteral("http://") + QString::fromLatin1(host) + kProfilePicturePath;
+    endpoint.fields.insert("img_url", QString::fromLatin1(QUrl::toPercentEncoding(address)));
+    return endpoint;
+}
+
+// A head-and-shoulders silhouette on the app's accent colours, drawn here.
+QByteArray WebService::profilePicture() {
+    static const QByteArray png = [] {
+        QImage picture(240, 320, QImage::Format_RGB32);
+        picture.fill(QColor(0x26, 0x2A, 0x33));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xFF, 0x4F, 0x8B));
+        painter.drawEllipse(QPointF(120, 120), 56, 56);
+        painter.setBrush(QColor(0xCC, 0x00, 0x66));
+        painter.drawEllipse(QRectF(30, 196, 180, 200));
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    }();
+    return png;
 }
 
 // A connect-info reply that carries a token makes the token valid for the room half, for the

@@ -27,6 +27,8 @@ public:
     };
 
     static inline const QString kConnectInfoPath = QStringLiteral("/apps/xml/connect_info.xml");
+    // The performer's profile picture, which the default publisher info names in `img_url`.
+    static inline const QString kProfilePicturePath = QStringLiteral("/sp/img/profile.png");
 
     explicit WebService(Config config, QObject* parent = nullptr);
 
@@ -53,6 +55,9 @@ private:
     void grantRoomToken(const QString& path, const HttpRequest& request, const Script& script);
     void record(const HttpRequest& request);
     static QByteArray settingsDocument();
+    static QByteArray profilePicture();
+    Endpoint withPictureAddress(const QString& path, Endpoint endpoint,
+                                const HttpRequest& request) const;
     QByteArray connectInfoDocument() const;
 
     Config config_;

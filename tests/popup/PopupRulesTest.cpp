@@ -3,6 +3,7 @@
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "pub/constant/Pub_AppConst.h"
+#include "pub/view/component/popup/Pub_AdminAlertDialog.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "room/view/kit/ImageButton.h"
 #include "room/view/popup/FramedPopup.h"
@@ -85,14 +86,14 @@ TEST_F(PubRulesTest, SecondRequestWhileOneIsOpen) {
 
 TEST_F(PubRulesTest, SecondAdminAlertRenewsTheOpenOne) {
     send(P::MODEL_GET_ADMIN_ALERT_COMMENT, {{"comment", "one"}, {"sound_flg", 1}});
-    StandInPopup* alert = standIn("Pub_AdminAlertDialog");
+    auto* alert = qobject_cast<Pub_AdminAlertDialog*>(open("Pub_AdminAlertDialog"));
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->messageText, "one");
+    EXPECT_EQ(alert->message(), "one");
     send(P::MODEL_GET_ADMIN_ALERT_COMMENT, {{"comment", "two"}, {"sound_flg", 0}});
     EXPECT_EQ(openCount(), 1);
-    EXPECT_EQ(alert->messageText, "two");
+    EXPECT_EQ(open("Pub_AdminAlertDialog"), alert);
+    EXPECT_EQ(alert->message(), "two");
     EXPECT_EQ(alert->data().value("sound_flg").toInt(), 0);
-    EXPECT_EQ(alert->renewals, 1);
     send(P::VIEW_CLOSE_ADMIN_ALERT);
     EXPECT_EQ(openCount(), 0);
 }

@@ -76,4 +76,45 @@ TEST(StringUtil, IsWhitespace) {
     }
 }
 
+// A picture address the service escaped once more than the form did.
+TEST(StringUtil, UnescapeDecodesOnceMore) {
+    const struct {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {"http%3A%2F%2Fimg.example%2Fa.png", "http://img.example/a.png"},
+        {"a+b%2Bc", "a+b+c"},  // a plus sign stays a plus sign
+        {"%2541", "%41"},      // decoded once only
+        {"%u3042%u30A2", u"あア"_qs},
+        {"%E3", u"\u00E3"_qs},  // the unit of that code, not a UTF-8 byte
+        {"100%", "100%"},
+        {"%4", "%4"},
+        {"%zz%u12", "%zz%u12"},
+        {"%+1", "%+1"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Aud_StringUtil::unescape(c.text), c.expected) << c.text.toStdString();
+    }
+}
+
+// What the online comment counts: the bytes the room server receives after the filter.
+TEST(StringUtil, FilteredLengthCountsEachReplacedUnitAsOneByte) {
+    const struct {
+        QString text;
+        uint length;
+    } cases[] = {
+        {"abc", 3},
+        {u"漢字"_qs, 4},
+        {u"ｱｲ"_qs, 2},
+        {u"①"_qs, 1},     // two bytes in Shift_JIS, but sent as "?"
+        {u"😀"_qs, 2},    // a surrogate pair is sent as "??"
+        {"a\tb", 3},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Pub_StringUtil::getFilteredLength(c.text), c.length) << c.text.toStdString();
+    }
+}
+
 }  // namespace

@@ -8,4 +8,5 @@ public:
     using RoomStringUtil::getLength;
     using RoomStringUtil::replaceTo;
     using RoomStringUtil::toCamelCase;
+    using RoomStringUtil::unescape;
 };

@@ -6,6 +6,7 @@
 class Pub_StringUtil : private room::RoomStringUtil {
 public:
     using RoomStringUtil::getLength;
+    using RoomStringUtil::getFilteredLength;
     using RoomStringUtil::isWhitespace;
     using RoomStringUtil::optimizeCharacters;
     using RoomStringUtil::replaceTo;

@@ -53,4 +53,36 @@ struct Pub_Style {
     // The prepare-mode explanation's text runs.
     static constexpr int EXPLANE_TEXT_SIZE = 29;
     static inline const QString EXPLANE_HIGHLIGHT_COLOR = QStringLiteral("#F9005D");
+
+    // Online-comment popup.
+    static constexpr int ONLINE_COMMENT_ROW_TOP = 96;
+    static constexpr int ONLINE_COMMENT_ROW_HEIGHT = 88;
+    static constexpr int ONLINE_COMMENT_HINT_TOP = 192;
+    static constexpr int ONLINE_COMMENT_HINT_HEIGHT = 36;
+    static constexpr int ONLINE_COMMENT_RADIUS = 16;
+
+    // Chat-start notice.
+    static constexpr int CHAT_START_WIDTH = 452;
+    static constexpr int CHAT_START_HEIGHT = 234;
+    static constexpr int CHAT_START_RADIUS = 24;
+    static constexpr int CHAT_START_BORDER = 4;
+    static constexpr int CHAT_START_NAME_SIZE = 32;
+    static constexpr int CHAT_START_CAPTION_SIZE = 24;
+    static constexpr int CHAT_START_STOP_WIDTH = 264;
+    static constexpr int CHAT_START_STOP_HEIGHT = 88;
+    static constexpr int CHAT_START_BLINK_MS = 600;
+    static constexpr int CHAT_START_SOUND_MS = 10000;
+    static constexpr int CHAT_START_SOUND_LOOPS = 100;
+    static constexpr double CHAT_START_VOLUME = 0.5;
+    static inline const QString CHAT_START_FILL = QStringLiteral("#CC0066");
+    static inline const QString CHAT_START_BLINK = QStringLiteral("#FF4F8B");
+    static inline const QString CHAT_START_BORDER_COLOR = QStringLiteral("#FFFFFF");
+
+    // Admin alert.
+    static constexpr int ADMIN_ALERT_HEIGHT = 230;
+    static constexpr int ADMIN_ALERT_CLOSE_MS = 60000;
+    static constexpr int ADMIN_ALERT_HEADING_TOP = 16;
+    static constexpr int ADMIN_ALERT_HEADING_HEIGHT = 48;
+    static constexpr int ADMIN_ALERT_HEADING_WIDTH = 320;
+    static constexpr int ADMIN_ALERT_TEXT_SIZE = 28;
 };

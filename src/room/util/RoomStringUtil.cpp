@@ -1,6 +1,8 @@
 #include "room/util/RoomStringUtil.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cctype>
 
 #include "platform/text/CharacterFilter.h"
 #include "platform/text/ShiftJisEncoder.h"
@@ -11,6 +13,13 @@ namespace {
 
 bool isWhitespaceUnit(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
+}
+
+// toUInt alone would also take a sign or blanks.
+bool isHexDigits(QStringView digits) {
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return c.unicode() < 128 && std::isxdigit(c.toLatin1());
+    });
 }
 
 }  // namespace
@@ -44,6 +53,31 @@ QString RoomStringUtil::replaceTo(const QString& text, const QString& search,
 
 QString RoomStringUtil::optimizeCharacters(const QString& text) {
     return text::CharacterFilter::filter(text, REPLACE_WORD);
+}
+
+uint RoomStringUtil::getFilteredLength(const QString& text) {
+    return getLength(optimizeCharacters(text));
+}
+
+QString RoomStringUtil::unescape(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == u'%') {
+            const bool wide = i + 1 < text.size() && text[i + 1] == u'u';
+            const qsizetype digits = wide ? 4 : 2;
+            const qsizetype from = i + (wide ? 2 : 1);
+            if (from + digits <= text.size() && isHexDigits(text.sliced(from, digits))) {
+                out += QChar(char16_t(text.sliced(from, digits).toUInt(nullptr, 16)));
+                i = from + digits;
+                continue;
+            }
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
 }
 
 QString RoomStringUtil::trim(const QString& text) {

@@ -21,6 +21,14 @@ public:
     // The character filter with "?" as the replacement.
     static QString optimizeCharacters(const QString& text);
 
+    // Length in Shift_JIS bytes of the text as the character filter leaves it: each unit it
+    // replaces counts as the one byte of its "?". This is what the room server receives.
+    static uint getFilteredLength(const QString& text);
+
+    // One more round of percent-decoding of a server's text: "%XX" becomes the unit 0xXX and
+    // "%uXXXX" the unit 0xXXXX; everything else, "+" and a stray "%" included, stays.
+    static QString unescape(const QString& text);
+
     // Strips the characters isWhitespace accepts from both ends; other blanks, such as the
     // ideographic space, stay.
     static QString trim(const QString& text);

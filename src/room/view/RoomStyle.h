@@ -111,4 +111,13 @@ struct RoomStyle {
     static constexpr int CAMERA_BALLOON_GAP = 8;
     static constexpr int CAMERA_BALLOON_TITLE_SIZE = 28;
     static constexpr int CAMERA_BALLOON_POINTER = 24;
+
+    // Room popups with content (profile, present, online comment, notices).
+    static constexpr int POPUP_WIDTH = 640;
+    // The profile rows sit on a light card so that either role's title colour reads.
+    static inline const QString PROFILE_CARD = QStringLiteral("#FFFFFF");
+    static inline const QString PROFILE_VALUE = QStringLiteral("#0E0F13");
+    static constexpr int PROFILE_ROW_GAP = 12;
+    static constexpr int PROFILE_PICTURE_WIDTH = 240;
+    static constexpr int PROFILE_PICTURE_HEIGHT = 320;
 };

@@ -5,6 +5,8 @@
 #include "aud/view/component/popup/Aud_CamSettingPopup.h"
 #include "aud/view/component/popup/Aud_ConfirmDialog.h"
 #include "aud/view/component/popup/Aud_NeedVersionUpDialogView.h"
+#include "aud/view/component/popup/Aud_PresentDialog.h"
+#include "aud/view/component/popup/Aud_ProfileDialog.h"
 #include "platform/ui/Scale.h"
 #include "room/constant/RoomMsgConst.h"
 #include "room/view/RoomStyle.h"
@@ -53,12 +55,12 @@ QList<PopupRoute> audienceRoutes() {
          .answers = {{kClickClose, C::VIEW_CLICK_CLOSE_VIDEO_SETTING}}},
         {.kind = QStringLiteral("Aud_ProfileDialog"),
          .opens = C::VIEW_CLICK_PROFILE,
-         .make = nullptr,  // Aud_ProfileDialog
+         .make = room::popupFactory<Aud_ProfileDialog>(),
          .whenOpen = When::Refuse, .refusal = C::VIEW_IGNORE_SHOW_PROFILE,
          .answers = {{kClickClose, C::VIEW_CLICK_CLOSE_PROFILE}}},
         {.kind = QStringLiteral("Aud_PresentDialog"),
          .opens = C::VIEW_CLICK_PRESENT,
-         .make = nullptr,  // Aud_PresentDialog
+         .make = room::popupFactory<Aud_PresentDialog>(),
          .height = RoomStyle::PRESENT_HEIGHT,
          .whenOpen = When::Ignore,
          .answers = {{kClickClose, {}}},

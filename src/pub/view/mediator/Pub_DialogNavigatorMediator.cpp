@@ -4,6 +4,8 @@
 
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/constant/Pub_MsgConst.h"
+#include "pub/view/component/popup/Pub_AdminAlertDialog.h"
+#include "pub/view/component/popup/Pub_ChatStartDialog.h"
 #include "pub/view/component/popup/Pub_VideoSettingDialog.h"
 #include "pub/view/component/popup/Pub_CamSettingPopup.h"
 #include "pub/view/component/popup/Pub_SoundDeviceSettingPopup.h"
@@ -12,6 +14,8 @@
 #include "pub/view/component/popup/Pub_ExplanePreviewModeDialog.h"
 #include "pub/view/component/popup/Pub_NeedVersionUpDialog.h"
 #include "pub/view/component/popup/Pub_NotifyDialog.h"
+#include "pub/view/component/popup/Pub_OnlineCommentDialog.h"
+#include "pub/view/component/popup/Pub_ProfileDialog.h"
 #include "room/constant/RoomMsgConst.h"
 #include "room/view/RoomStyle.h"
 
@@ -124,7 +128,7 @@ QList<PopupRoute> publisherRoutes() {
          .configure = confirmExitTexts},
         {.kind = QStringLiteral("Pub_OnlineCommentDialog"),
          .opens = C::VIEW_CLICK_ONLINE_COMMENT,
-         .make = nullptr,  // Pub_OnlineCommentDialog
+         .make = room::popupFactory<Pub_OnlineCommentDialog>(),
          .height = RoomStyle::ONLINE_COMMENT_HEIGHT,
          .whenOpen = When::Ignore,
          .closedBy = {{C::VIEW_CLICK_CLOSE_ONLINE_COMMENT, {}},
@@ -134,13 +138,13 @@ QList<PopupRoute> publisherRoutes() {
                       {C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT, {}}}},
         {.kind = QStringLiteral("Pub_ProfileDialog"),
          .opens = C::VIEW_CLICK_PROFILE,
-         .make = nullptr,  // Pub_ProfileDialog
+         .make = room::popupFactory<Pub_ProfileDialog>(),
          .whenOpen = When::Refuse, .refusal = C::VIEW_IGNORE_SHOW_PROFILE,
          .answers = {{kClickClose, C::VIEW_CLICK_CLOSE_PROFILE}}},
         // The body's nickname goes into the popup's label `handle_name`.
         {.kind = QStringLiteral("Pub_ChatStartDialog"),
          .opens = C::CONTROLLER_SHOW_CHAT_START,
-         .make = nullptr,  // Pub_ChatStartDialog
+         .make = room::popupFactory<Pub_ChatStartDialog>(),
          .modal = true, .placement = Place::Centred,
          .whenOpen = When::Ignore,
          .closedBy = {{C::VIEW_CLOSE_CHAT_START, {}}},
@@ -154,7 +158,7 @@ QList<PopupRoute> publisherRoutes() {
         // renew takes the new data and plays its sound again.
         {.kind = QStringLiteral("Pub_AdminAlertDialog"),
          .opens = C::MODEL_GET_ADMIN_ALERT_COMMENT,
-         .make = nullptr,  // Pub_AdminAlertDialog
+         .make = room::popupFactory<Pub_AdminAlertDialog>(),
          .setsData = true,
          .whenOpen = When::Renew,
          .answers = {{kClickClose, {}}},

@@ -7,6 +7,9 @@ namespace room {
 RoomPopupMediator::RoomPopupMediator(QString name, RoomPopup* popup)
     : Mediator(std::move(name), popup) {
     connect(popup, &RoomPopup::createComplete, this, [this] { popupCreated(); });
+    connect(popup, &RoomPopup::popupEvent, this, [this](const QString& name) {
+        if (!removed_) popupEvent(name);
+    });
     connect(popup, &RoomPopup::removeFromNavigator, this, &RoomPopupMediator::onPopupRemoved);
     connect(popup, &QObject::destroyed, this, &RoomPopupMediator::onPopupRemoved);
 }
@@ -18,6 +21,7 @@ RoomPopup* RoomPopupMediator::popup() const {
 void RoomPopupMediator::onPopupRemoved() {
     if (removed_) return;
     removed_ = true;
+    popupRemoved();
     if (RoomPopup* p = popup()) p->disconnect(this);
     removeSelf();
 }

@@ -17,6 +17,11 @@ QSize RoomPopup::viewSize() const {
     return view ? view->size() : QSize();
 }
 
+void RoomPopup::takeViewWidth() {
+    const QSize view = viewSize();
+    if (view.isValid()) resize(view.width(), height());
+}
+
 void RoomPopup::popupAdded() {
     initialize();
     if (followsView_) {

@@ -62,6 +62,9 @@ protected:
     virtual void applyLayoutRule() {}
     // The active view's size in pixels; empty when there is none.
     QSize viewSize() const;
+    // As wide as the active view, at the popup's own height (the rule of the popups that
+    // span the screen).
+    void takeViewWidth();
 
 private:
     void complete();
