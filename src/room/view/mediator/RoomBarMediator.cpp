@@ -4,6 +4,9 @@
 
 namespace room {
 
+RoomBarMediator::RoomBarMediator(QString name, RoomGroup* bar)
+    : RoomBarMediator(std::move(name), bar, Switches()) {}
+
 RoomBarMediator::RoomBarMediator(QString name, RoomGroup* bar, Switches switches)
     : RoomGroupMediator(std::move(name), bar), switches_(std::move(switches)) {}
 

@@ -11,12 +11,13 @@ class RoomBarMediator : public RoomGroupMediator {
     Q_OBJECT
 public:
     struct Switches {
-        QStringList shownOn;
-        QStringList outOfLayoutOn;
-        QStringList leavesOn;
+        QStringList shownOn = {};
+        QStringList outOfLayoutOn = {};
+        QStringList leavesOn = {};
     };
 
-    RoomBarMediator(QString name, RoomGroup* bar, Switches switches = {});
+    RoomBarMediator(QString name, RoomGroup* bar);
+    RoomBarMediator(QString name, RoomGroup* bar, Switches switches);
 
     QStringList listNotificationInterests() const override;
     void handleNotification(const mvc::Notification& notification) override;
