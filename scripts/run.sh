@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the app and starts it; with the local stand-in service
-# built, it starts that first and launches a room session against it.
+# built, it starts that first and launches a room session against it, or with --one-to-one a
+# plain launch, which opens the one-to-one mode's registration screen.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+one_to_one=false
+if [ "${1:-}" = "--one-to-one" ]; then
+  one_to_one=true
+  shift
+fi
 "$root/scripts/deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELIVO_TESTS=OFF
 cmake --build "$root/build" -j "$(nproc)"
@@ -17,7 +23,11 @@ if [ -x "$root/build/devserver/pelivo-devserver" ]; then
   # whose certificate authority it trusts for this run only.
   export PELIVO_CONNECT_INFO_HOST=${PELIVO_CONNECT_INFO_HOST:-127.0.0.1:8443}
   export PELIVO_TRUSTED_CA_FILE=${PELIVO_TRUSTED_CA_FILE:-$root/build/devserver/tls/ca.pem}
-  "$root/build/src/pelivo" "${@:-boot_mode=1&url=http://127.0.0.1:8080&hash=demo-performer}"
+  if $one_to_one; then
+    "$root/build/src/pelivo" "$@"
+  else
+    "$root/build/src/pelivo" "${@:-boot_mode=1&url=http://127.0.0.1:8080&hash=demo-performer}"
+  fi
 else
   exec "$root/build/src/pelivo" "$@"
 fi

@@ -1,6 +1,7 @@
 #include "component/VideoBase.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "component/VideoSurface.h"
 
@@ -23,6 +24,11 @@ void VideoBase::setRotation(double degrees) {
     update();
 }
 
+void VideoBase::setRotationX(double degrees) {
+    rotationX_ = degrees;
+    update();
+}
+
 void VideoBase::setOrigin(const QPointF& origin) {
     origin_ = origin;
     update();
@@ -37,6 +43,7 @@ void VideoBase::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kVideoGround);
     painter.translate(origin_);
     painter.rotate(rotation_);
+    if (std::fmod(std::fabs(rotationX_), 360.0) == 180.0) painter.scale(1, -1);
     painter.drawImage(surface_->geometry(), surface_->frame());
     if (surface_->framesShown() != lastPaintedFrame_) {
         lastPaintedFrame_ = surface_->framesShown();

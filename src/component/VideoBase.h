@@ -21,6 +21,10 @@ public:
     // Degrees; any value, held as the caller gives it.
     double rotation() const { return rotation_; }
     void setRotation(double degrees);
+    // Turn about the base's own horizontal axis, applied before the turn in the plane: 180
+    // shows the picture upside down, a mirror image; 0 undoes it.
+    double rotationX() const { return rotationX_; }
+    void setRotationX(double degrees);
     QPointF origin() const { return origin_; }
     void setOrigin(const QPointF& origin);
 
@@ -36,6 +40,7 @@ protected:
 private:
     VideoSurface* surface_ = nullptr;
     double rotation_ = 0;
+    double rotationX_ = 0;
     QPointF origin_;
     qint64 painted_ = 0;
     qint64 lastPaintedFrame_ = -1;

@@ -9,7 +9,13 @@
 namespace ui {
 
 struct ViewNavigator::Impl {
-    std::vector<QPointer<View>> stack;
+    struct Entry {
+        QPointer<View> view;
+        ViewFactory factory;
+        QVariant data;
+        bool operator==(const View* other) const { return view == other; }
+    };
+    std::vector<Entry> stack;
     QPointer<CrossFadeOverlay> overlay;
     QTimer endTimer;
     bool transitionRunning = false;
@@ -27,14 +33,48 @@ ViewNavigator::ViewNavigator(QWidget* parent) : QWidget(parent), impl_(std::make
 ViewNavigator::~ViewNavigator() = default;
 
 void ViewNavigator::pushView(View* view, const QVariant& data, int crossFadeMs) {
+    push(view, {}, data, crossFadeMs);
+}
+
+void ViewNavigator::pushView(ViewFactory factory, const QVariant& data, int crossFadeMs) {
+    View* view = factory();
+    push(view, std::move(factory), data, crossFadeMs);
+}
+
+void ViewNavigator::push(View* view, ViewFactory factory, const QVariant& data, int crossFadeMs) {
     const QPixmap before = beginTransition(crossFadeMs);
     view->setParent(this);
     view->setNavigator(this);
     view->setData(data);
     place(view);
-    impl_->stack.emplace_back(view);
+    coverTop();
+    impl_->stack.push_back({view, std::move(factory), data});
     showTop();
     startTransition(before, crossFadeMs);
+    announce(view);
+}
+
+// The view about to be covered goes when it can be made again on return.
+void ViewNavigator::coverTop() {
+    if (impl_->stack.empty()) return;
+    Impl::Entry& top = impl_->stack.back();
+    if (top.factory && top.view) {
+        View* covered = top.view;
+        top.view = nullptr;
+        remove(covered);
+    }
+}
+
+void ViewNavigator::rebuildTop() {
+    if (impl_->stack.empty()) return;
+    Impl::Entry& top = impl_->stack.back();
+    if (top.view || !top.factory) return;
+    View* view = top.factory();
+    view->setParent(this);
+    view->setNavigator(this);
+    view->setData(top.data);
+    place(view);
+    top.view = view;
     announce(view);
 }
 
@@ -42,9 +82,10 @@ void ViewNavigator::popView(int crossFadeMs) {
     const QPixmap before = beginTransition(crossFadeMs);
     QPointer<View> top;
     if (!impl_->stack.empty()) {
-        top = impl_->stack.back();
+        top = impl_->stack.back().view;
         impl_->stack.pop_back();
     }
+    rebuildTop();
     showTop();
     startTransition(before, crossFadeMs);
     if (top) {
@@ -54,18 +95,18 @@ void ViewNavigator::popView(int crossFadeMs) {
 
 void ViewNavigator::popAll(int crossFadeMs) {
     const QPixmap before = beginTransition(crossFadeMs);
-    std::vector<QPointer<View>> removed;
+    std::vector<Impl::Entry> removed;
     removed.swap(impl_->stack);
     startTransition(before, crossFadeMs);
     for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
-        if (*it) {
-            remove(*it);
+        if (it->view) {
+            remove(it->view);
         }
     }
 }
 
 View* ViewNavigator::activeView() const {
-    return impl_->stack.empty() ? nullptr : impl_->stack.back().data();
+    return impl_->stack.empty() ? nullptr : impl_->stack.back().view.data();
 }
 
 int ViewNavigator::length() const {
@@ -74,9 +115,9 @@ int ViewNavigator::length() const {
 
 void ViewNavigator::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    for (View* view : impl_->stack) {
-        if (view) {
-            place(view);
+    for (const Impl::Entry& entry : impl_->stack) {
+        if (entry.view) {
+            place(entry.view);
         }
     }
     if (impl_->overlay) {
@@ -124,9 +165,9 @@ void ViewNavigator::place(View* view) {
 }
 
 void ViewNavigator::showTop() {
-    for (View* view : impl_->stack) {
-        if (view && view != activeView()) {
-            view->hide();
+    for (const Impl::Entry& entry : impl_->stack) {
+        if (entry.view && entry.view != activeView()) {
+            entry.view->hide();
         }
     }
     if (View* top = activeView()) {

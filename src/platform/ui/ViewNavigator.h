@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,13 @@ public:
     explicit ViewNavigator(QWidget* parent = nullptr);
     ~ViewNavigator() override;
 
+    using ViewFactory = std::function<View*()>;
+
     // Takes ownership of view; data is handed to the view before it announces createComplete.
     void pushView(View* view, const QVariant& data = {}, int crossFadeMs = 0);
+    // A view made by factory exists only while it is on top: a push over it removes it, and a
+    // pop back to it makes a new one from the factory with the same data.
+    void pushView(ViewFactory factory, const QVariant& data = {}, int crossFadeMs = 0);
     void popView(int crossFadeMs = 0);
     void popAll(int crossFadeMs = 0);
 
@@ -36,6 +42,9 @@ private:
     void startTransition(const QPixmap& before, int crossFadeMs);
     QPixmap beginTransition(int crossFadeMs);
     void finishTransition();
+    void push(View* view, ViewFactory factory, const QVariant& data, int crossFadeMs);
+    void coverTop();
+    void rebuildTop();
     void place(View* view);
     void remove(View* view);
     void showTop();

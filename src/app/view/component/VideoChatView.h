@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/view/component/AppScreenView.h"
+
+namespace ui {
+class ListView;
+class PillButton;
+class TextInput;
+}  // namespace ui
+
+class MainVideo;
+class SubVideo;
+
+// The video chat: the partner large, the own camera small, the chat lines, the input with
+// its send button, and the microphone, camera and end buttons.
+class VideoChatView : public AppScreenView {
+    Q_OBJECT
+public:
+    VideoChatView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent = nullptr);
+
+    bool swallowsBackKey() const override { return true; }
+    void initialize() override;
+
+    QWidget* videoArea() const { return videoArea_; }
+    QWidget* chatArea() const { return chatArea_; }
+    QWidget* chatLogAreaAndControllArea() const { return chatLogAndControl_; }
+    int chatViewGap() const;
+    ui::ListView* chatLogArea() const { return chatLogArea_; }
+    ui::TextInput* inputMsg() const { return inputMsg_; }
+    ui::PillButton* switchMic() const { return switchMic_; }
+    MainVideo* mainVideo() const { return mainVideo_; }
+    SubVideo* subVideo() const { return subVideo_; }
+
+signals:
+    void resizeVideoArea();
+    void clickSendMessage();
+    void clickMicSwitch();
+    void clickCamSwitch();
+    void clickExitChat();
+    // The soft keyboard came up with its top edge at keyboardTop on the stage, or went down.
+    void softKeyboardActivate(int keyboardTop);
+    void softKeyboardDeactivate();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildVideoArea();
+    void buildChatArea();
+    void buildChatLogAndControls();
+    void layoutChildren();
+    void leave();
+
+    QWidget* chatView_;
+    QWidget* videoArea_;
+    QWidget* remoteVideoArea_;
+    QWidget* localVideoArea_;
+    MainVideo* mainVideo_;
+    SubVideo* subVideo_;
+    QWidget* chatArea_;
+    ui::TextInput* inputMsg_;
+    QWidget* chatLogAndControl_;
+    ui::ListView* chatLogArea_;
+    ui::PillButton* switchMic_;
+};

@@ -1,0 +1,52 @@
+#include "platform/ui/ModalPopupHost.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace ui {
+
+ModalPopupHost::ModalPopupHost(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("modal_popup_host"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+}
+
+void ModalPopupHost::add(QWidget* popup, QWidget* screen) {
+    QWidget* window = screen->window();
+    auto* host = new ModalPopupHost(window);
+    popup->setParent(host);
+    connect(popup, &QObject::destroyed, host, &QObject::deleteLater);
+    host->show();
+    host->raise();
+    popup->show();
+}
+
+void ModalPopupHost::placeAt(QWidget* popup, QWidget* screen, const QPoint& point) {
+    QWidget* host = popup->parentWidget();
+    if (!host) return;
+    popup->move(screen->mapTo(screen->window(), point) - host->pos());
+}
+
+void ModalPopupHost::centreOver(QWidget* popup, QWidget* screen) {
+    popup->adjustSize();
+    const QPoint centre = screen->rect().center();
+    placeAt(popup, screen,
+            centre - QPoint(popup->width() / 2, popup->height() / 2) + QPoint(1, 1));
+}
+
+// What lies beneath is dimmed, so the popup reads as the one thing that takes touches.
+void ModalPopupHost::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 102));
+}
+
+// The layer follows the window's size and stays above the screens the navigator raises.
+bool ModalPopupHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent()) {
+        if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ZOrderChange) raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace ui

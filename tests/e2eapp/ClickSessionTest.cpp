@@ -1,0 +1,156 @@
+#include "ClickSessionTest.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/view/component/AppPopupView.h"
+#include "platform/ui/ItemRenderer.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewNavigator.h"
+
+void ClickSessionTest::SetUp() {
+    // A peer process of the two-process test shares its parent's stand-in and leaves it be.
+    if (server_) {
+        ASSERT_TRUE(server_->reset());
+    }
+    ui::Scale::setRuntimeDpi(240);
+    window = std::make_unique<QWidget>();
+    window->resize(ui::Scale::size(720, 1280));
+    navigator = new ui::ViewNavigator(window.get());
+    navigator->setGeometry(window->rect());
+    window->show();
+    core->registerMediator(log);
+    core->invoke(navigator);
+    ASSERT_TRUE(waitForScreen("UserRegisterView"));
+}
+
+void ClickSessionTest::TearDown() {
+    if (!navigator) return;  // skipped before it was set up
+    core->closeProcess();
+    navigator->popAll();
+    QTest::qWait(20);
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* ClickSessionTest::widget(const QString& name, int timeoutMs) const {
+    QWidget* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : window->findChildren<QWidget*>(name)) {
+                if (w->isVisible() && w->isEnabled()) {
+                    found = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool ClickSessionTest::click(const QString& name) {
+    QWidget* target = widget(name);
+    if (!target) return false;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    return true;
+}
+
+void ClickSessionTest::typeInto(const QString& name, const QString& text) {
+    QWidget* input = widget(name);
+    ASSERT_TRUE(input) << name.toStdString();
+    QTest::mouseClick(input, Qt::LeftButton);
+    if (auto* line = qobject_cast<QLineEdit*>(input)) line->selectAll();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(input)) area->selectAll();
+    // keyClicks takes ASCII only; each character goes as a key event carrying its text.
+    for (const QChar ch : text) {
+        QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+QString ClickSessionTest::screenName() const {
+    return navigator->activeView() ? navigator->activeView()->objectName() : QString();
+}
+
+// The screen announces its creation on the event-loop turn after it is pushed.
+bool ClickSessionTest::waitForScreen(const QString& screen, int timeoutMs) const {
+    const bool onTop = QTest::qWaitFor(
+        [&] {
+            ui::View* top = navigator->activeView();
+            return top && top->objectName() == screen && top->isVisible();
+        },
+        timeoutMs);
+    QTest::qWait(50);
+    return onTop;
+}
+
+AppPopupView* ClickSessionTest::waitForPopup(const QString& popupClass, int timeoutMs) const {
+    AppPopupView* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (AppPopupView* p : window->findChildren<AppPopupView*>(popupClass)) {
+                if (p->isVisible() && !p->isRemoved()) {
+                    found = p;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool ClickSessionTest::waitForNoPopup(int timeoutMs) const {
+    return QTest::qWaitFor(
+        [&] {
+            for (AppPopupView* p : window->findChildren<AppPopupView*>()) {
+                if (p->isVisible() && !p->isRemoved()) return false;
+            }
+            return true;
+        },
+        timeoutMs);
+}
+
+bool ClickSessionTest::registerByForm(const QString& handle, const QString& comment) {
+    if (AppPopupView* missing = waitForPopup("ConfirmDialog", 2000)) {
+        if (missing->titleLabel()->text() != "アカウント未登録") return false;
+        click("ok_btn");
+    }
+    typeInto("handle", handle);
+    typeInto("comment", comment);
+    click("sex_f");
+    click("start_button");
+    return waitForScreen("UserListView");
+}
+
+bool ClickSessionTest::tapUser(const QString& handleName) {
+    auto* list = widgetAs<ui::ListView>("online_user_list");
+    if (!list) return false;
+    ui::ItemRenderer* row = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->dataProvider()[i].toMap().value("handle_name") == handleName) {
+                    row = list->rendererAt(i);
+                    return row && row->isVisible();
+                }
+            }
+            return false;
+        },
+        10000);
+    if (!row) return false;
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+    return waitForScreen("UserInfoView");
+}
+
+void ClickSessionTest::shoot(const QString& name) const {
+    QTest::qWait(300);
+    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(window->grab().save(dir + "/" + name + ".png"));
+}

@@ -1,0 +1,314 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "ScreenFixture.h"
+#include "app/constant/AppConst.h"
+#include "app/view/component/VideoChatView.h"
+#include "app/view/component/subview/MainVideo.h"
+#include "app/view/component/subview/SubVideo.h"
+#include "app/view/mediator/MainVideoMediator.h"
+#include "app/view/mediator/SubVideoMediator.h"
+#include "app/view/mediator/VideoChatViewMediator.h"
+#include "platform/ui/ItemRenderer.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/PillButton.h"
+#include "platform/ui/TextInput.h"
+#include "support/QtPrinters.h"
+
+using C = AppConst;
+
+namespace {
+
+class VideoChatScreenTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        send(C::VIEW_SHOW_USER_LIST_VIEW, QVariantMap{{"handle_name", "me"}});
+        settle();
+        send(C::MODEL_SHOW_VIDEO_CHAT_VIEW);
+        settle();
+        chat = topAs<VideoChatView>();
+        ASSERT_TRUE(chat);
+        mediator = core->retrieveMediator<VideoChatViewMediator>(VideoChatViewMediator::NAME).get();
+        ASSERT_TRUE(mediator);
+    }
+    ui::TextInput* input() const { return chat->inputMsg(); }
+    void type(const QString& text) {
+        input()->setFocus();
+        input()->selectAll();
+        QTest::keyClicks(input(), text);
+    }
+    void clickSend() { QTest::mouseClick(chat->findChild<QPushButton*>("send_msg"), Qt::LeftButton); }
+    int sent(const QString& name) const { return log->count(name); }
+
+    VideoChatView* chat = nullptr;
+    VideoChatViewMediator* mediator = nullptr;
+};
+
+TEST_F(VideoChatScreenTest, OpeningAsksForMediaInOrderAndShowsThePlaceholder) {
+    QStringList opening;
+    for (const auto& e : log->entries) {
+        if (QStringList{C::VIEW_ACTIVE_CURRENT_VIEW, C::VIEW_PUBLISH_START, C::VIEW_PUBLISH_VIDEO,
+                        C::VIEW_PUBLISH_AUDIO, C::VIEW_PLAY_START}
+                .contains(e.name))
+            opening << e.name;
+    }
+    EXPECT_EQ(opening.mid(opening.size() - 5),
+              (QStringList{C::VIEW_ACTIVE_CURRENT_VIEW, C::VIEW_PUBLISH_START, C::VIEW_PUBLISH_VIDEO,
+                           C::VIEW_PUBLISH_AUDIO, C::VIEW_PLAY_START}));
+    EXPECT_EQ(input()->text(), "Input text here...");
+    EXPECT_EQ(input()->textColor(), "0xCCCCCC");
+    EXPECT_EQ(chat->chatLogArea()->count(), 0);
+    EXPECT_TRUE(chat->swallowsBackKey());
+}
+
+TEST_F(VideoChatScreenTest, TypedTextIsSentFilteredUntrimmedAndOnlyWhenThereIsSome) {
+    struct Case {
+        QString typed;
+        bool sends;
+        QString msg;
+    };
+    const std::vector<Case> cases{
+        {"   ", false, {}},
+        {"Input text here...", false, {}},
+        {"  hi  ", true, "  hi  "},
+        {QStringLiteral("a\u00A9b"), true, "a?b"},
+    };
+    for (const Case& c : cases) {
+        log->entries.clear();
+        input()->setText(c.typed);
+        clickSend();
+        ASSERT_EQ(sent(C::VIEW_REQUEST_SEND_MESSAGE), c.sends ? 1 : 0) << c.typed.toStdString();
+        if (c.sends) {
+            EXPECT_EQ(log->last(C::VIEW_REQUEST_SEND_MESSAGE).value("msg"), c.msg);
+        }
+        EXPECT_EQ(input()->text(), c.typed) << "sending changes nothing on the screen";
+        EXPECT_EQ(chat->chatLogArea()->count(), 0);
+    }
+    send(C::MODEL_SUCCESS_SEND_MESSAGE);
+    EXPECT_EQ(input()->text(), "Input text here...");
+}
+
+TEST_F(VideoChatScreenTest, FocusEmptiesThePlaceholderAndLeavingRestoresIt) {
+    input()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(input()->text(), "");
+    EXPECT_EQ(input()->textColor(), "0x000000");
+    chat->findChild<QPushButton*>("send_msg")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(input()->text(), "Input text here...");
+    EXPECT_EQ(input()->textColor(), "0xCCCCCC");
+    type("hello");
+    chat->findChild<QPushButton*>("send_msg")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(input()->textColor(), "0x000001");
+}
+
+TEST_F(VideoChatScreenTest, LinesArriveAtTheEndAndALineBeforeTheListIsHeldForIt) {
+    send(C::MODEL_GET_MESSAGE, {{"message", "<b>one</b>"}});
+    send(C::MODEL_GET_MESSAGE, {{"message", "two"}});
+    ASSERT_EQ(chat->chatLogArea()->count(), 2);
+    EXPECT_EQ(chat->chatLogArea()->rendererAt(0)->findChild<QLabel*>("message")->text(), "<b>one</b>");
+    EXPECT_EQ(chat->chatLogArea()->rendererAt(0)->findChild<QLabel*>("message")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(mediator->chatLines().last().toMap().value("message"), "two");
+
+    // A second screen whose creation has not completed yet.
+    send(C::VIEW_CLOSE_VIDEO_CHAT_VIEW);
+    settle();
+    auto* early = new VideoChatView(core, [](room::RoomScreenView* v) {
+        return std::make_shared<VideoChatViewMediator>(static_cast<VideoChatView*>(v));
+    });
+    early->setParent(window.get());
+    early->initialize();
+    send(C::MODEL_GET_MESSAGE, {{"message", "early"}});
+    emit early->createComplete();
+    ASSERT_EQ(early->chatLogArea()->count(), 1);
+    EXPECT_EQ(early->chatLogArea()->dataProvider()[0].toMap().value("message"), "early");
+    emit early->removeFromNavigator();
+    delete early;
+}
+
+TEST_F(VideoChatScreenTest, ChatColumnStartsBelowTheVideoAndInputRow) {
+    ASSERT_GT(chat->chatLogAreaAndControllArea()->y(), chat->videoArea()->height())
+        << "laid out at the first sizing";
+    chat->videoArea()->resize(chat->width(), 400);
+    const int gap = chat->chatViewGap();
+    const int top = 400 + chat->chatArea()->height() + 2 * gap;
+    EXPECT_EQ(chat->chatLogAreaAndControllArea()->y(), top);
+    EXPECT_EQ(chat->chatLogAreaAndControllArea()->height(), chat->height() - top);
+}
+
+TEST_F(VideoChatScreenTest, SoftKeyboardLiftsTheInputRowAndPutsItBack) {
+    QWidget* row = chat->chatArea();
+    const int y = row->y();
+    const int bottom = y + row->height();
+    emit chat->softKeyboardActivate(0);
+    EXPECT_EQ(row->y(), y) << "a keyboard edge of 0 moves nothing";
+    emit chat->softKeyboardActivate(bottom);
+    EXPECT_EQ(row->y(), y) << "the row is above the keyboard";
+    emit chat->softKeyboardDeactivate();
+    EXPECT_EQ(row->y(), y) << "nothing remembered yet";
+    emit chat->softKeyboardActivate(bottom - 50);
+    EXPECT_EQ(row->y(), bottom - 50 - row->height());
+    EXPECT_EQ(mediator->originalInputTextY(), y);
+    emit chat->softKeyboardActivate(bottom - 80);
+    emit chat->softKeyboardDeactivate();
+    EXPECT_EQ(row->y(), y) << "back to the place of the first move";
+}
+
+TEST_F(VideoChatScreenTest, MicrophoneButtonAsksAndItsLabelFollowsTheReports) {
+    QPushButton* mic = chat->switchMic();
+    QTest::mouseClick(mic, Qt::LeftButton);
+    EXPECT_EQ(log->last(C::VIEW_SET_MIC_ON_OFF), (QVariantMap{{"micStatusOn", false}}));
+    EXPECT_NE(mic->text(), "マイクOFF") << "only a report changes the label";
+    send(C::MODEL_SUCCESS_MIC_OFF);
+    EXPECT_EQ(mic->text(), "マイクOFF");
+    QTest::mouseClick(mic, Qt::LeftButton);
+    EXPECT_EQ(log->last(C::VIEW_SET_MIC_ON_OFF), (QVariantMap{{"micStatusOn", true}}));
+    send(C::MODEL_SUCCESS_MIC_ON);
+    EXPECT_EQ(mic->text(), "マイクON");
+}
+
+TEST_F(VideoChatScreenTest, EndingTheChatRunsToTheConfirmationAndPopsTheScreen) {
+    QTest::mouseClick(chat->findChild<QPushButton*>("exit_chat"), Qt::LeftButton);
+    EXPECT_EQ(sent(C::VIEW_SHOW_CHAT_FINISH_CHOICE_VIEW), 1);
+    send(C::VIEW_CONFIRM_CHAT_FINISH, {{"index", 0}});
+    EXPECT_EQ(sent(C::VIEW_CLOSE_CHAT_FINISH_CHOICE_VIEW), 1);
+    send(C::VIEW_CONFIRM_CHAT_FINISH, {{"index", 7}});
+    EXPECT_EQ(sent(C::VIEW_REQUEST_END_CHAT), 0);
+    send(C::VIEW_CONFIRM_CHAT_FINISH, {{"index", 1}});
+    EXPECT_EQ(sent(C::VIEW_REQUEST_END_CHAT), 1);
+    send(C::MODEL_FAILED_REQUEST_END_CHAT, {{"message", "no"}});
+    EXPECT_EQ(log->last(C::VIEW_SHOW_ERROR_DIALOG), (QVariantMap{{"message", "no"}}));
+    send(C::MODEL_SUCCESS_REQUEST_END_CHAT);
+    send(C::MODEL_GET_PARTNER_END_CHAT);
+    EXPECT_EQ(sent(C::VIEW_END_VIDEO_CHAT), 2);
+    send(C::CONTROLLER_SUCCESS_END_VIDEO_CHAT);
+    EXPECT_EQ(sent(C::VIEW_SHOW_CHAT_FINISH_CONFIRM_VIEW), 1);
+    send(C::VIEW_CLOSE_CHAT_FINISH_CONFIRM_VIEW);
+    settle();
+    EXPECT_EQ(sent(C::VIEW_CLOSE_VIDEO_CHAT_VIEW), 1);
+    EXPECT_EQ(top()->objectName(), "UserListView");
+}
+
+TEST_F(VideoChatScreenTest, ADroppedConnectionEndsTheChatLocallyAndLeadsBack) {
+    send(C::MODEL_FAILED_CONNECT_SERVER);
+    EXPECT_EQ(sent(C::VIEW_END_VIDEO_CHAT), 1);
+    send(C::CONTROLLER_SUCCESS_END_VIDEO_CHAT);
+    send(C::VIEW_CLOSE_CHAT_FINISH_CONFIRM_VIEW);
+    settle();
+    EXPECT_EQ(top()->objectName(), "UserListView");
+}
+
+TEST_F(VideoChatScreenTest, RefusedCallsShowTheServersReason) {
+    for (const QString& failure : {C::MODEL_FAILED_SEND_MESSAGE, C::MODEL_FAILED_REQUEST_CAM_OFF,
+                                   C::MODEL_FAILED_REQUEST_CAM_ON,
+                                   C::MODEL_FAILED_REQUEST_CHANGE_CAMERA_ROTATION}) {
+        send(failure, {{"result", 0}, {"message", failure}});
+        EXPECT_EQ(log->last(C::VIEW_SHOW_ERROR_DIALOG).value("message"), failure);
+    }
+    QTest::mouseClick(chat->findChild<QPushButton*>("switch_cam"), Qt::LeftButton);
+    EXPECT_EQ(sent(C::VIEW_GET_CAMERA_INFO), 1);
+    send(C::CONTROLLER_SUCCESS_GET_CAMERA_INFO, {{"camArray", QStringList{"a"}}});
+    EXPECT_EQ(log->last(C::VIEW_SHOW_CAMERA_SELECT_VIEW), (QVariantMap{{"camArray", QStringList{"a"}}}));
+}
+
+// --- the video widgets ---
+
+TEST_F(VideoChatScreenTest, AcceptedTurnsSwapTheSurfaceSidesForQuarterTurns) {
+    SubVideo* sub = chat->subVideo();
+    const int w = sub->width(), h = sub->height();
+    struct Case {
+        int rotation;
+        QRectF surface;
+    };
+    const std::vector<Case> cases{
+        {-90, QRectF(-h / 2, -w / 2, h, w)}, {0, QRectF(-w / 2, -h / 2, w, h)},
+        {90, QRectF(-h / 2, -w / 2, h, w)},  {180, QRectF(-w / 2, -h / 2, w, h)},
+        {270, QRectF(-h / 2, -w / 2, h, w)}, {45, QRectF(-h / 2, -w / 2, h, w)},
+    };
+    for (const Case& c : cases) {
+        send(C::MODEL_SUCCESS_REQUEST_CHANGE_CAMERA_ROTATION, {{"result", 1}, {"rotation", c.rotation}});
+        EXPECT_EQ(sub->clipRotation(), c.rotation);
+        EXPECT_EQ(sub->surfaceRect(), c.surface) << c.rotation;
+        EXPECT_EQ(log->last(C::VIEW_ADJUST_CAMERA_SIZE).value("rotation"), c.rotation);
+    }
+}
+
+TEST_F(VideoChatScreenTest, PreviewTapsAskForTheNextTurnFromTheAcceptedOne) {
+    SubVideo* sub = chat->subVideo();
+    send(C::MODEL_SUCCESS_REQUEST_CHANGE_CAMERA_ROTATION, {{"rotation", -90}});
+    for (int expected : {0, 90, 180, -90}) {
+        QTest::mouseClick(sub, Qt::LeftButton);
+        EXPECT_EQ(log->last(C::VIEW_REQUEST_CHANGE_CAMERA_ROTATION).value("rotation"), expected);
+        QTest::mouseClick(sub, Qt::LeftButton);
+        EXPECT_EQ(log->last(C::VIEW_REQUEST_CHANGE_CAMERA_ROTATION).value("rotation"), expected)
+            << "nothing turns before the answer";
+        send(C::MODEL_SUCCESS_REQUEST_CHANGE_CAMERA_ROTATION, {{"rotation", expected}});
+    }
+    send(C::MODEL_SUCCESS_REQUEST_CHANGE_CAMERA_ROTATION, {{"rotation", 270}});
+    QTest::mouseClick(sub, Qt::LeftButton);
+    EXPECT_EQ(log->last(C::VIEW_REQUEST_CHANGE_CAMERA_ROTATION).value("rotation"), 0) << "270 reads -90";
+}
+
+TEST_F(VideoChatScreenTest, CameraOnMirrorsTheRearCameraAndAsksForTheStoredTurn) {
+    SubVideo* sub = chat->subVideo();
+    send(C::MODEL_SUCCESS_CAM_ON, {{"cam", QVariant::fromValue<QObject*>(nullptr)}, {"current_cam_number", 1}, {"cam_rotation", -90}});
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->clipRotationX(), 180);
+    EXPECT_EQ(sub->clipPosition().y(), sub->height() / 2.0);
+    EXPECT_EQ(log->last(C::VIEW_REQUEST_CHANGE_CAMERA_ROTATION), (QVariantMap{{"rotation", -90}}));
+    EXPECT_EQ(sub->clipRotation(), 0) << "the preview turns only on the answer";
+    send(C::MODEL_SUCCESS_CAM_ON, {{"current_cam_number", 0}, {"cam_rotation", 90}});
+    EXPECT_EQ(sub->clipRotationX(), 0);
+    send(C::MODEL_SUCCESS_CAM_OFF);
+    EXPECT_FALSE(sub->isVisible());
+}
+
+TEST_F(VideoChatScreenTest, PartnerRotationMirrorsOnlyThisBuildsDeviceType) {
+    MainVideo* main = chat->mainVideo();
+    send(C::MODEL_GET_PARTNER_CHANGE_CAMERA_ROTATION, {{"rotation", 90}, {"cam_number", 1}, {"partner_device_type", 2}});
+    EXPECT_EQ(main->clipRotationX(), 0);
+    EXPECT_EQ(main->clipRotation(), 90);
+    send(C::MODEL_GET_PARTNER_CHANGE_CAMERA_ROTATION, {{"rotation", 0}, {"cam_number", 1}, {"partner_device_type", 3}});
+    EXPECT_EQ(main->clipRotationX(), 180);
+    send(C::MODEL_GET_PARTNER_CAM_OFF);
+    EXPECT_FALSE(main->isVisible());
+    send(C::MODEL_GET_PARTNER_CAM_ON);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST(MainVideoMediatorAlone, ARotationBeforeTheWidgetIsMadeWaitsForThePlayRecord) {
+    MainVideo widget;
+    widget.resize(200, 100);
+    MainVideoMediator mediator(&widget);
+    for (int r : {90, 180}) {
+        mediator.handleNotification(mvc::Notification(
+            C::MODEL_GET_PARTNER_CHANGE_CAMERA_ROTATION,
+            {{"rotation", r}, {"cam_number", 1}, {"partner_device_type", 3}}));
+    }
+    EXPECT_EQ(mediator.partnerRotationInfoBeforCreatComplete().value("rotation"), 180);
+    widget.initialize();
+    EXPECT_EQ(widget.clipRotation(), 0);
+    mediator.handleNotification(mvc::Notification(C::MODEL_SUCCESS_PLAY, {{"nsPlay", QVariant()}}));
+    EXPECT_EQ(widget.clipRotation(), 180) << "only the last one";
+    EXPECT_EQ(widget.clipRotationX(), 180);
+    EXPECT_TRUE(mediator.partnerRotationInfoBeforCreatComplete().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainVideoMediatorAlone, APartnerThatHasNotTurnedYetIsShownWhole) {
+    MainVideo widget;
+    widget.resize(200, 100);
+    MainVideoMediator mediator(&widget);
+    widget.initialize();
+    EXPECT_EQ(widget.surfaceRect(), QRectF()) << "before any turn the surface waits at the centre";
+    mediator.handleNotification(mvc::Notification(C::MODEL_SUCCESS_PLAY, {{"nsPlay", QVariant()}}));
+    EXPECT_EQ(widget.surfaceRect(), QRectF(-100, -50, 200, 100));
+}
+
+}  // namespace
