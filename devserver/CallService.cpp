@@ -33,6 +33,8 @@ int sexOf(const QVariant& value) {
 
 CallService::CallService(QString passkey, QObject* parent)
     : QObject(parent), passkey_(std::move(passkey)) {
+    // Both sides of a call start playing each other at once.
+    server_.setPlayWaitsForPublisher(true);
     server_.setConnectHandler([this](const QVariantMap& record, const QVariantList& args,
                                      QString& why) { return admit(record, args, why); });
     connect(&server_, &rtmp::Server::clientConnected, this, &CallService::onConnected);

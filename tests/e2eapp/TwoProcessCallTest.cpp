@@ -78,10 +78,7 @@ protected:
     }
 };
 
-// Disabled: the stand-in's RTMP server answers a play of a stream not yet published with
-// StreamNotFound instead of waiting for it, and the two sides of a real call start playing at the
-// same moment, so the side that plays first never sees the other's picture there.
-TEST_F(TwoProcessCallTest, DISABLED_OneInvitesTheOtherAcceptsAndBothSeeEachOther) {
+TEST_F(TwoProcessCallTest, OneInvitesTheOtherAcceptsAndBothSeeEachOther) {
     QTemporaryDir calleeHome, callerHome;
     auto callee = startSide("callee", calleeHome);
     ASSERT_TRUE(callee->waitForStarted());

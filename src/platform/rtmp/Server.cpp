@@ -103,7 +103,7 @@ void Server::onStreamCommand(ServerConnection* from, quint32 streamId, const Com
         m_configurations.remove(name);
         from->sendStatus(streamId, statusInfo(u"NetStream.Publish.Start"_qs, u"status"_qs));
     } else if (command.name == u"play"_qs) {
-        if (!m_publishers.contains(name)) {
+        if (name.isEmpty() || (!m_playWaits && !m_publishers.contains(name))) {
             from->sendStatus(streamId,
                              statusInfo(u"NetStream.Play.StreamNotFound"_qs, u"error"_qs));
             return;

@@ -25,6 +25,9 @@ public:
     // Applied to every later connection.
     void setConnectHandler(ServerConnection::ConnectHandler handler);
     QList<ServerConnection*> connections() const;
+    // Off: playing a name nobody publishes fails with StreamNotFound. On: the player waits
+    // for the stream, as a live server does, so two sides may start playing each other at once.
+    void setPlayWaitsForPublisher(bool waits) { m_playWaits = waits; }
 
     // Server-side changes and broadcasts on a shared object.
     void setSharedValue(const QString& object, const QString& key, const QVariant& value);
@@ -63,6 +66,7 @@ private:
     QHash<QString, QList<StreamRef>> m_players;
     // The codec configuration last published on each stream, for players that join late.
     QHash<QString, QList<Message>> m_configurations;
+    bool m_playWaits = false;
 };
 
 }  // namespace rtmp
