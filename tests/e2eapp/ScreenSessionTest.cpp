@@ -203,7 +203,13 @@ TEST_F(ScreenSessionTest, BlockingAndReportingHideTheUserFromTheList) {
     shoot("popup_report_thanks_on_list");
     EXPECT_TRUE(waitForPopup("ConfirmPopupView")) << "the thanks stay over the list";
     EXPECT_EQ(callsNamed("requestSendReport").size(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return online->count() == 0 || widget("no_user_label", 100); }, 5000));
+    // The list screen was rebuilt when it came back, so its list is looked up again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto* list = widgetAs<ui::ListView>("online_user_list", 100);
+            return (list && list->count() == 0) || widget("no_user_label", 100);
+        },
+        5000));
     EXPECT_TRUE(waitForNoPopup(7000)) << "closed by itself after five seconds";
 }
 
