@@ -1,5 +1,6 @@
 #include "support/PopupClicker.h"
 
+#include <QDir>
 #include <QTest>
 
 #include "room/view/popup/RoomPopup.h"
@@ -28,4 +29,33 @@ bool PopupClicker::click(const QString& kind, const QString& control, int timeou
     }
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     return true;
+}
+
+QWidget* PopupClicker::widget(const QString& name, int timeoutMs) const {
+    QWidget* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : window_->findChildren<QWidget*>(name)) {
+                if (w->isVisible() && w->isEnabled()) {
+                    found = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool PopupClicker::tap(const QString& name, int timeoutMs) const {
+    QWidget* target = widget(name, timeoutMs);
+    if (!target) return false;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    return true;
+}
+
+void PopupClicker::shoot(const QString& name) const {
+    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
+    QDir().mkpath(dir);
+    window_->window()->grab().save(dir + '/' + name + QStringLiteral(".png"));
 }
