@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <memory>
 
@@ -83,7 +84,17 @@ private:
     void controlBroadcast(HttpConnection* connection, const QJsonObject& command);
     void controlClose(HttpConnection* connection, const QJsonObject& command);
     void controlPartner(HttpConnection* connection, const QJsonObject& command);
-    bool startPartner(int delayMs);
+    // What the synthetic viewer writes once it is in the two-shot: lines some time apart.
+    struct PartnerComments {
+        QStringList lines;
+        int firstMs = 0;
+        int intervalMs = 0;
+    };
+    static bool parsePartnerComments(const QJsonObject& command, PartnerComments& out);
+    static PartnerComments demoPartnerComments();
+    void sendPartnerComments(const QVariantMap& sender, const PartnerComments& comments,
+                             int afterMs);
+    bool startPartner(int delayMs, const PartnerComments& comments);
     const Member* waitingPerformer() const;
     QJsonArray connectionList() const;
 
