@@ -152,7 +152,8 @@ void RoomService::answerRequest(const Member& member, const QString& name,
     const auto broadcasts =
         script.hasBroadcasts ? script.broadcasts : defaultBroadcasts(member, name);
     for (const Outgoing& broadcast : broadcasts) broadcastLater(broadcast);
-    if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1) {
+    if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1 &&
+        firstDemoPublish(member)) {
         startPartner(kDemoPartnerDelayMs, demoPartnerComments());
         sendLater(member, {QStringLiteral("getAdminAlertComment"),
                            {QVariantMap{{"comment", QStringLiteral("デモ: 運営からのお知らせです。")},
@@ -450,6 +451,17 @@ bool RoomService::parsePartnerComments(const QJsonObject& command, PartnerCommen
     out.firstMs = qBound(0, command.value("comment_first_ms").toInt(0), kMaxDelayMs);
     out.intervalMs = qBound(0, command.value("comment_interval_ms").toInt(kDefaultCommentIntervalMs),
                             kMaxDelayMs);
+    return true;
+}
+
+// A performer asks for its publish key again on every move into a chat; only the first time,
+// when it starts waiting, brings it a viewer, or each viewer's move would bring the next.
+bool RoomService::firstDemoPublish(const Member& member) {
+    if (!member.connection || demoJoined_.contains(member.connection.data())) return false;
+    rtmp::ServerConnection* connection = member.connection.data();
+    demoJoined_.insert(connection);
+    connect(connection, &QObject::destroyed, this,
+            [this, connection] { demoJoined_.remove(connection); });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -92,6 +93,7 @@ private:
     };
     static bool parsePartnerComments(const QJsonObject& command, PartnerComments& out);
     static PartnerComments demoPartnerComments();
+    bool firstDemoPublish(const Member& member);
     void sendPartnerComments(const QVariantMap& sender, const PartnerComments& comments,
                              int afterMs);
     bool startPartner(int delayMs, const PartnerComments& comments);
@@ -105,5 +107,7 @@ private:
     QString errorString_;
     QHash<rtmp::ServerConnection*, Member> members_;
     QHash<QString, Script> scripts_;
+    // Performer connections the demo has already brought a viewer.
+    QSet<rtmp::ServerConnection*> demoJoined_;
     QJsonArray calls_;
 };

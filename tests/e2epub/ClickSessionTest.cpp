@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "PubClickSessionTest.h"
+#include "pub/constant/Pub_AppConst.h"
 #include "pub/model/Pub_LocalSoProxy.h"
 #include "pub/view/component/subview/Pub_MosaicMaskView.h"
 #include "room/view/popup/RoomPopup.h"
@@ -34,11 +35,11 @@ TEST_F(PubClickSessionTest, WholeSessionFromPreparationToTheEndScreen) {
     // The viewer's comments come as balloons; the toggle shows the history instead.
     ASSERT_TRUE(waitForTexts("Pub_ChatLogPopupArea", spoken(kComments)))
         << shownTexts(control("Pub_ChatLogPopupArea")).join('|').toStdString();
-    EXPECT_EQ(popups.widget("Pub_ChatLogRecord", 0), nullptr);
+    EXPECT_EQ(shown("Pub_ChatLogRecord"), nullptr);
     shot("comment_balloons");
     ASSERT_TRUE(popups.tap("Pub_TextChatButton"));
     ASSERT_TRUE(waitForTexts("Pub_ChatLogRecord", spoken(kComments)));
-    EXPECT_EQ(popups.widget("Pub_ChatLogPopupArea", 0), nullptr);
+    EXPECT_EQ(shown("Pub_ChatLogPopupArea"), nullptr);
     shot("comment_history");
 
     // The mosaic: the mask covers the viewer's picture at the default level, which is stored.
@@ -86,5 +87,59 @@ TEST_F(PubClickSessionTest, WholeSessionFromPreparationToTheEndScreen) {
     ASSERT_TRUE(popups.tap("exit_btn"));
     EXPECT_EQ(fakeRuntime.quitCount(), 1);
 }
+
+// The server's left time during a two-shot, counted down on the bar once a second.
+struct CountDownCase {
+    const char* name;
+    int disconnectFlg;
+    const char* prefix;
+    bool endsTheChat;
+};
+
+class CountDownByServerTest : public PubClickSessionTest,
+                              public ::testing::WithParamInterface<CountDownCase> {};
+
+TEST_P(CountDownByServerTest, TheBarCountsToZeroAndEndsTheChatOnlyWhenAsked) {
+    shootsSteps = false;
+    const auto shootCase = [&](const char* step) {
+        popups.shoot(QStringLiteral("pub_click_countdown_%1_%2").arg(GetParam().name, step));
+    };
+    ASSERT_NO_FATAL_FAILURE(clickToWaiting());
+    ASSERT_NO_FATAL_FAILURE(moveIntoTwoShot());
+    ASSERT_TRUE(dev.roomControl(
+        "broadcast",
+        {{"name", "getMarrigeInterviewEventLeftTime"},
+         {"args", QJsonArray{QJsonObject{{"second", 3}, {"disconnect_flg", GetParam().disconnectFlg}}}}}));
+    const QString prefixText = QString::fromUtf8(GetParam().prefix);
+    for (int left = 3; left >= 1; --left) {
+        ASSERT_TRUE(waitForTexts("Pub_CountDownView", {prefixText + QString::number(left) + "秒"}))
+            << shownTexts(control("Pub_CountDownView")).join('|').toStdString();
+        if (left == 3) shootCase("bar");
+        clock.advance(1000);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("Pub_CountDownView"); }, kWaitMs))
+        << "the bar hides at zero";
+
+    if (GetParam().endsTheChat) {
+        ASSERT_TRUE(waitForEndScreen());
+        shootCase("end_screen");
+        EXPECT_TRUE(waitForRoomCall("requestEndChat"));
+        EXPECT_EQ(journal->last(Pub_AppConst::VIEW_SAVE_END_REASON).value("reason"),
+                  Pub_AppConst::REASON_EXIT_PUBLISHER);
+        EXPECT_TRUE(waitForRoomCall("requestOfflineClient"));
+    } else {
+        QTest::qWait(300);
+        shootCase("goes_on");
+        EXPECT_FALSE(roomCallNames().contains("requestEndChat"));
+        EXPECT_NE(control("Pub_TwoShotHeaderGroup"), nullptr);
+        EXPECT_TRUE(showsMovingPicture(control("main_video")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, CountDownByServerTest,
+    ::testing::Values(CountDownCase{"disconnect", 1, "チャット終了まで：", true},
+                      CountDownCase{"noDisconnect", 0, "イベント終了まで：", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

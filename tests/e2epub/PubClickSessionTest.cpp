@@ -25,7 +25,8 @@ void PubClickSessionTest::TearDown() {
 }
 
 void PubClickSessionTest::shot(const QString& step) {
-    popups.shoot(QStringLiteral("%1_%2_%3").arg(prefix).arg(++step_, 2, 10, QLatin1Char('0')).arg(step));
+    if (!shootsSteps) return;
+    screen().shoot(QStringLiteral("pub_click_%1_%2").arg(++step_, 2, 10, QLatin1Char('0')).arg(step));
 }
 
 QImage PubClickSessionTest::picture(const QWidget* widget) {
@@ -84,7 +85,7 @@ QStringList PubClickSessionTest::shownTexts(const QWidget* root) {
 bool PubClickSessionTest::waitForTexts(const QString& root, const QStringList& texts) const {
     return QTest::qWaitFor(
         [&] {
-            const QWidget* display = popups.widget(root, 0);
+            const QWidget* display = shown(root);
             if (!display) return false;
             const QStringList shown = shownTexts(display);
             for (const QString& text : texts) {
@@ -96,26 +97,26 @@ bool PubClickSessionTest::waitForTexts(const QString& root, const QStringList& t
 }
 
 void PubClickSessionTest::clickToWaiting() {
-    launch();
-    ASSERT_NE(popups.waitFor("Pub_ExplanePreviewModeDialog", kWaitMs), nullptr);
+    launchSession();
+    ASSERT_NE(screen().waitFor("Pub_ExplanePreviewModeDialog", kWaitMs), nullptr);
     QWidget* mainVideo = control("main_video");
     ASSERT_NE(mainVideo, nullptr);
     shot("prepare_explanation");
 
-    ASSERT_TRUE(popups.click("Pub_ExplanePreviewModeDialog", "close_btn"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !popups.find("Pub_ExplanePreviewModeDialog"); }, kWaitMs));
+    ASSERT_TRUE(screen().click("Pub_ExplanePreviewModeDialog", "close_btn"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen().find("Pub_ExplanePreviewModeDialog"); }, kWaitMs));
     ASSERT_TRUE(showsMovingPicture(mainVideo)) << "the own camera in the preparation";
     shot("prepare_camera");
 
-    ASSERT_TRUE(popups.tap("Pub_StartWaitButton"));
-    ASSERT_NE(popups.waitFor("Pub_ConfirmStartWaitDialog", kWaitMs), nullptr);
+    ASSERT_TRUE(screen().tap("Pub_StartWaitButton"));
+    ASSERT_NE(screen().waitFor("Pub_ConfirmStartWaitDialog", kWaitMs), nullptr);
     shot("confirm_start_wait");
-    ASSERT_TRUE(popups.click("Pub_ConfirmStartWaitDialog", "start_btn"));
+    ASSERT_TRUE(screen().click("Pub_ConfirmStartWaitDialog", "start_btn"));
 
     ASSERT_TRUE(waitForRoomCall("requestStartWait"));
     ASSERT_TRUE(waitForRoomCall("requestPublishKey"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return control("Pub_WaitHeaderGroup") != nullptr; }, kWaitMs));
-    EXPECT_EQ(popups.widget("Pub_StartWaitButton", 0), nullptr) << "the start-wait bar goes";
+    EXPECT_EQ(shown("Pub_StartWaitButton"), nullptr) << "the start-wait bar goes";
     StreamViewer viewer;
     ASSERT_TRUE(viewer.play(dev.roomPort(), "live_" + roomUserHash()));
     ASSERT_TRUE(viewer.waitForFrames(3, kWaitMs))
@@ -132,14 +133,18 @@ void PubClickSessionTest::moveIntoTwoShot(const QJsonArray& comments) {
         partner.insert("comment_interval_ms", 300);
     }
     ASSERT_TRUE(dev.roomControl("partner", partner));
-    room::RoomPopup* notice = popups.waitFor("Pub_ChatStartDialog", kWaitMs);
+    meetTheViewer();
+}
+
+void PubClickSessionTest::meetTheViewer() {
+    room::RoomPopup* notice = screen().waitFor("Pub_ChatStartDialog", kWaitMs);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return shownTexts(notice).contains("partner 1"); }, kWaitMs))
         << shownTexts(notice).join('|').toStdString();
     shot("chat_start_notice");
-    ASSERT_TRUE(popups.click("Pub_ChatStartDialog", "stop_sound"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !popups.find("Pub_ChatStartDialog"); }, kWaitMs));
+    ASSERT_TRUE(screen().click("Pub_ChatStartDialog", "stop_sound"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen().find("Pub_ChatStartDialog"); }, kWaitMs));
 
     ASSERT_TRUE(waitForRoomCall("requestPlayKey"));
     EXPECT_EQ(firstRecord("requestPlayKey")["room_user_hash"], "partner-1");
@@ -148,6 +153,8 @@ void PubClickSessionTest::moveIntoTwoShot(const QJsonArray& comments) {
     ASSERT_NE(mainVideo, nullptr);
     ASSERT_NE(subVideo, nullptr) << "the own camera moves to the sub video";
     ASSERT_TRUE(showsMovingPicture(mainVideo)) << "the viewer's picture";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("no_video_view"); }, kWaitMs))
+        << "the viewer's camera is on: nothing covers its picture";
     ASSERT_TRUE(showsMovingPicture(subVideo)) << "the own camera in the two-shot";
     QWidget* header = control("Pub_TwoShotHeaderGroup");
     ASSERT_NE(header, nullptr);
@@ -155,17 +162,17 @@ void PubClickSessionTest::moveIntoTwoShot(const QJsonArray& comments) {
 }
 
 void PubClickSessionTest::clickExit() {
-    ASSERT_TRUE(popups.tap("Pub_CloseChatButton"));
-    ASSERT_NE(popups.waitFor("Pub_ConfirmDialog", kWaitMs), nullptr);
+    ASSERT_TRUE(screen().tap("Pub_CloseChatButton"));
+    ASSERT_NE(screen().waitFor("Pub_ConfirmDialog", kWaitMs), nullptr);
     shot("confirm_exit");
-    ASSERT_TRUE(popups.click("Pub_ConfirmDialog", "yes_btn"));
+    ASSERT_TRUE(screen().click("Pub_ConfirmDialog", "yes_btn"));
 }
 
-bool PubClickSessionTest::waitForEndScreen() const {
+bool PubClickSessionTest::waitForEndScreen() {
     return QTest::qWaitFor(
         [&] {
-            return qobject_cast<Pub_EndView*>(navigator.activeView()) != nullptr &&
-                   popups.widget("exit_btn", 0) != nullptr;
+            return qobject_cast<Pub_EndView*>(screenNavigator()->activeView()) != nullptr &&
+                   shown("exit_btn") != nullptr;
         },
         kWaitMs);
 }

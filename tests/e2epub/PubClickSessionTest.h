@@ -14,22 +14,32 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts the session in the window that screen() looks at.
+    virtual void launchSession() { launch(); }
+    // The window the session is on, and its navigator.
+    virtual const PopupClicker& screen() const { return popups; }
+    virtual ui::ViewNavigator* screenNavigator() { return &navigator; }
+
     // Renders the whole window as the next numbered step.
     void shot(const QString& step);
     // The visible, enabled control of that name; waits for it.
-    QWidget* control(const QString& name) const { return popups.widget(name, kWaitMs); }
+    QWidget* control(const QString& name) const { return screen().widget(name, kWaitMs); }
+    // The control when it is on screen now; none otherwise.
+    QWidget* shown(const QString& name) const { return screen().widget(name, 0); }
 
     // Launch, preparation with the own camera's picture in the main video, the explanation
     // closed by its close button, the start-wait button and the confirmation's start button;
     // ends published, with the stand-in's start-wait and publish key heard.
     void clickToWaiting();
     // The stand-in's viewer joins and moves the performer into a two-shot (writing those
-    // comments); the chat-start notice is tapped away and the viewer's picture moves in the
-    // main video.
+    // comments), then as below.
     void moveIntoTwoShot(const QJsonArray& comments = {});
+    // The chat-start notice naming the viewer is tapped away; the viewer's picture moves in
+    // the main video, the own camera in the sub video.
+    void meetTheViewer();
     // The close button and the exit confirmation's yes, up to the end screen.
     void clickExit();
-    bool waitForEndScreen() const;
+    bool waitForEndScreen();
 
     // The picture a widget shows right now, as rendered in the window.
     static QImage picture(const QWidget* widget);
@@ -42,7 +52,8 @@ protected:
     static QStringList shownTexts(const QWidget* root);
     bool waitForTexts(const QString& root, const QStringList& texts) const;
 
-    QString prefix = QStringLiteral("pub_click");
+    // Cases that repeat the way to the two-shot render only their own steps.
+    bool shootsSteps = true;
 
 private:
     int step_ = 0;
