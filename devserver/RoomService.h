@@ -12,6 +12,7 @@
 #include "HttpRequest.h"
 #include "RoomCallClient.h"
 #include "RoomTokenTable.h"
+#include "SyntheticPerformer.h"
 #include "platform/rtmp/Server.h"
 
 class HttpConnection;
@@ -38,7 +39,7 @@ public:
     // Drops every script and the call list; connections stay.
     void reset();
     // In the demo a viewer with a moving test picture joins each waiting performer and is
-    // moved into a two-shot with it.
+    // moved into a two-shot with it, and a synthetic performer plays to each viewer who joins.
     void setDemo(bool demo) { demo_ = demo; }
 
 private:
@@ -84,6 +85,9 @@ private:
     void controlClose(HttpConnection* connection, const QJsonObject& command);
     void controlPartner(HttpConnection* connection, const QJsonObject& command);
     bool startPartner(int delayMs);
+    SyntheticPerformer::Outlet performerOutlet();
+    void controlPerformer(HttpConnection* connection, const QJsonObject& command);
+    void playPerformerTo(const Member& viewer, const QString& name, const QVariantMap& body);
     const Member* waitingPerformer() const;
     QJsonArray connectionList() const;
 
@@ -95,4 +99,5 @@ private:
     QHash<rtmp::ServerConnection*, Member> members_;
     QHash<QString, Script> scripts_;
     QJsonArray calls_;
+    SyntheticPerformer performer_;
 };
