@@ -36,6 +36,12 @@ bool sameNumber(const QVariant& value, int number) {
     return ok && d == number;
 }
 
+// A viewer's record carries the mode it connected in; a performer's is 0.
+int ownChatMode(const auto& member) {
+    if (member.memberType != 2 || !member.connection) return 0;
+    return ControlJson::firstRecord(member.connection->connectArgs()).value("chat_mode").toInt();
+}
+
 QString streamKey(const QString& roomUserHash) {
     return QStringLiteral("live_") + roomUserHash;
 }
@@ -58,7 +64,7 @@ bool parseOutgoing(const QJsonValue& value, QList<Outgoing>& out) {
 }  // namespace
 
 RoomService::RoomService(RoomTokenTable& tokens, QObject* parent)
-    : QObject(parent), tokens_(tokens) {
+    : QObject(parent), tokens_(tokens), performer_(tokens, performerOutlet()) {
     server_.setConnectHandler([this](const QVariantMap& record, const QVariantList& args,
                                      QString& why) { return admit(record, args, why); });
     connect(&server_, &rtmp::Server::clientConnected, this, &RoomService::onConnected);
@@ -147,6 +153,7 @@ void RoomService::answerRequest(const Member& member, const QString& name,
         member.connection->call(QStringLiteral("response") + name.mid(kRequest.size()), {answer});
     }
     if (failed) return;
+    playPerformerTo(member, name, body);
     const auto pushes = script.hasPushes ? script.pushes : defaultPushes(member, name, body);
     for (const Outgoing& push : pushes) sendLater(member, push);
     const auto broadcasts =
@@ -193,7 +200,7 @@ QList<RoomService::Outgoing> RoomService::defaultPushes(const Member& member, co
                               {"room_user_hash", member.roomUserHash},
                               {"member_type", member.memberType},
                               {"device_type", 3},
-                              {"chat_mode", 0}}},
+                              {"chat_mode", ownChatMode(member)}}},
                  0}};
     }
     if (name == QLatin1String("requestStartWait")) {
@@ -294,6 +301,8 @@ bool RoomService::handleControl(HttpConnection* connection, const HttpRequest& r
         controlClose(connection, command);
     } else if (what == QLatin1String("partner")) {
         controlPartner(connection, command);
+    } else if (what == QLatin1String("performer")) {
+        controlPerformer(connection, command);
     } else {
         connection->respond(404, "application/json", R"({"error":"unknown control"})");
     }
@@ -486,4 +495,45 @@ void RoomService::sendPartnerComments(const QVariantMap& sender, const PartnerCo
                         at});
         at += comments.intervalMs;
     }
+}
+
+SyntheticPerformer::Outlet RoomService::performerOutlet() {
+    return {[this](const QPointer<rtmp::ServerConnection>& viewer, const QString& name,
+                   const QVariantMap& record, int delayMs) {
+                Member target;
+                target.connection = viewer;
+                sendLater(target, {name, {record}, delayMs});
+            },
+            [this](const QString& name, const QVariantMap& record, int delayMs) {
+                broadcastLater({name, {record}, delayMs});
+            }};
+}
+
+// A viewer's calls reach the synthetic performer once it is on; in the demo the first viewer
+// who joins brings it on.
+void RoomService::playPerformerTo(const Member& viewer, const QString& name,
+                                  const QVariantMap& body) {
+    if (viewer.memberType != 2) return;
+    if (demo_ && name == QLatin1String("requestAddClient") && !performer_.isStarted()) {
+        performer_.start(port(), {});
+    }
+    if (!performer_.isStarted() || !viewer.connection) return;
+    const auto entry = tokens_.find(
+        ControlJson::firstRecord(viewer.connection->connectArgs()).value("token").toString());
+    performer_.heard({viewer.connection, viewer.roomUserHash, entry ? entry->performerHash : QString()},
+                     name, body);
+}
+
+void RoomService::controlPerformer(HttpConnection* connection, const QJsonObject& command) {
+    SyntheticPerformer::Settings settings;
+    const QJsonValue delay = command.value("two_shot_delay_ms");
+    if (!delay.isUndefined() && !delay.isDouble()) {
+        ControlJson::respondBad(connection, "two_shot_delay_ms is a number");
+        return;
+    }
+    settings.twoShotDelayMs = delay.isUndefined()
+                                  ? SyntheticPerformer::kDefaultTwoShotDelayMs
+                                  : qBound(-1, delay.toInt(), kMaxDelayMs);
+    performer_.start(port(), settings);
+    ControlJson::respondOk(connection);
 }

@@ -14,6 +14,7 @@
 #include "HttpRequest.h"
 #include "RoomCallClient.h"
 #include "RoomTokenTable.h"
+#include "SyntheticPerformer.h"
 #include "platform/rtmp/Server.h"
 
 class HttpConnection;
@@ -40,7 +41,7 @@ public:
     // Drops every script and the call list; connections stay.
     void reset();
     // In the demo a viewer with a moving test picture joins each waiting performer and is
-    // moved into a two-shot with it.
+    // moved into a two-shot with it, and a synthetic performer plays to each viewer who joins.
     void setDemo(bool demo) { demo_ = demo; }
 
 private:
@@ -97,6 +98,9 @@ private:
     void sendPartnerComments(const QVariantMap& sender, const PartnerComments& comments,
                              int afterMs);
     bool startPartner(int delayMs, const PartnerComments& comments);
+    SyntheticPerformer::Outlet performerOutlet();
+    void controlPerformer(HttpConnection* connection, const QJsonObject& command);
+    void playPerformerTo(const Member& viewer, const QString& name, const QVariantMap& body);
     const Member* waitingPerformer() const;
     QJsonArray connectionList() const;
 
@@ -110,4 +114,5 @@ private:
     // Performer connections the demo has already brought a viewer.
     QSet<rtmp::ServerConnection*> demoJoined_;
     QJsonArray calls_;
+    SyntheticPerformer performer_;
 };

@@ -132,6 +132,7 @@ TEST_F(RoomServiceTest, PushesReachTheirTargetAndBadControlsAreRefused) {
     EXPECT_FALSE(dev.roomControl("push", {{"args", QJsonArray{}}}));
     EXPECT_FALSE(dev.roomControl("close", {{"mode", "explode"}}));
     EXPECT_FALSE(dev.roomControl("teleport", {}));
+    EXPECT_FALSE(dev.roomControl("performer", {{"two_shot_delay_ms", "soon"}}));
     ASSERT_TRUE(dev.roomControl("close", {{"target", "demo-room-user-publisher"}}));
     ASSERT_TRUE(publisher.waitHeard(2));
     EXPECT_EQ(publisher.heard[1].name, "close");

@@ -6,8 +6,4 @@
 using C = Aud_AppConst;
 
 Aud_CloseChatButtonMediator::Aud_CloseChatButtonMediator(Aud_CloseChatButton* button)
-    : RoomButtonMediator(NAME, button,
-                         {.tapSends = C::VIEW_CLICK_EXIT,
-                          .hidesOnTap = false,
-                          .hiddenOn = {},
-                          .shownOn = {}}) {}
+    : RoomClickMediator(NAME, button, C::VIEW_CLICK_EXIT) {}

@@ -6,8 +6,4 @@
 using C = Aud_AppConst;
 
 Aud_PresentButtonMediator::Aud_PresentButtonMediator(Aud_PresentButton* button)
-    : RoomButtonMediator(NAME, button,
-                         {.tapSends = C::VIEW_CLICK_PRESENT,
-                          .hidesOnTap = false,
-                          .hiddenOn = {},
-                          .shownOn = {}}) {}
+    : RoomClickMediator(NAME, button, C::VIEW_CLICK_PRESENT) {}

@@ -6,8 +6,6 @@
 using C = Aud_AppConst;
 
 Aud_ProfileButtonMediator::Aud_ProfileButtonMediator(Aud_ProfileButton* button)
-    : RoomButtonMediator(NAME, button,
-                         {.tapSends = C::VIEW_CLICK_PROFILE,
-                          .hidesOnTap = false,
-                          .hiddenOn = {C::VIEW_CLICK_PROFILE},
+    : RoomButtonMediator(NAME, button, C::VIEW_CLICK_PROFILE,
+                         {.hiddenOn = {C::VIEW_CLICK_PROFILE},
                           .shownOn = {C::VIEW_CLICK_CLOSE_PROFILE, C::VIEW_IGNORE_SHOW_PROFILE}}) {}

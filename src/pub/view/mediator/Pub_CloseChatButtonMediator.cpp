@@ -6,8 +6,4 @@
 using C = Pub_AppConst;
 
 Pub_CloseChatButtonMediator::Pub_CloseChatButtonMediator(Pub_CloseChatButton* button)
-    : RoomButtonMediator(NAME, button,
-                         {.tapSends = C::VIEW_CLICK_EXIT,
-                          .hidesOnTap = false,
-                          .hiddenOn = {},
-                          .shownOn = {}}) {}
+    : RoomClickMediator(NAME, button, C::VIEW_CLICK_EXIT) {}

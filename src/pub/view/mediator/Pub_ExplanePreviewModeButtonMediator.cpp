@@ -6,8 +6,6 @@
 using C = Pub_AppConst;
 
 Pub_ExplanePreviewModeButtonMediator::Pub_ExplanePreviewModeButtonMediator(Pub_ExplanePreviewModeButton* button)
-    : RoomButtonMediator(NAME, button,
-                         {.tapSends = C::VIEW_CLICK_EXPLANE_PREPARE_MODE,
-                          .hidesOnTap = false,
-                          .hiddenOn = {C::VIEW_SHOW_EXPLANE_PREPARE_MODE},
+    : RoomButtonMediator(NAME, button, C::VIEW_CLICK_EXPLANE_PREPARE_MODE,
+                         {.hiddenOn = {C::VIEW_SHOW_EXPLANE_PREPARE_MODE},
                           .shownOn = {C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE}}) {}

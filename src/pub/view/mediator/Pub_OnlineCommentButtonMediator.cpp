@@ -6,8 +6,4 @@
 using C = Pub_AppConst;
 
 Pub_OnlineCommentButtonMediator::Pub_OnlineCommentButtonMediator(Pub_OnlineCommentButton* button)
-    : RoomButtonMediator(NAME, button,
-                         {.tapSends = C::VIEW_CLICK_ONLINE_COMMENT,
-                          .hidesOnTap = false,
-                          .hiddenOn = {},
-                          .shownOn = {}}) {}
+    : RoomClickMediator(NAME, button, C::VIEW_CLICK_ONLINE_COMMENT) {}

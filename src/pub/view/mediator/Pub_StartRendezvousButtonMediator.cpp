@@ -6,8 +6,4 @@
 using C = Pub_AppConst;
 
 Pub_StartRendezvousButtonMediator::Pub_StartRendezvousButtonMediator(Pub_StartRendezvousButton* button)
-    : RoomButtonMediator(NAME, button,
-                         {.tapSends = C::VIEW_CLICK_START_RENDEZVOUS,
-                          .hidesOnTap = false,
-                          .hiddenOn = {},
-                          .shownOn = {}}) {}
+    : RoomClickMediator(NAME, button, C::VIEW_CLICK_START_RENDEZVOUS) {}

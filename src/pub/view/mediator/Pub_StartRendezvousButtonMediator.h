@@ -1,10 +1,10 @@
 #pragma once
 
-#include "room/view/mediator/RoomButtonMediator.h"
+#include "room/view/mediator/RoomClickMediator.h"
 
 class Pub_StartRendezvousButton;
 
-class Pub_StartRendezvousButtonMediator : public room::RoomButtonMediator {
+class Pub_StartRendezvousButtonMediator : public room::RoomClickMediator {
     Q_OBJECT
 public:
     static inline const QString NAME = QStringLiteral("Pub_StartRendezvousButtonMediator");

@@ -6,8 +6,4 @@
 using C = Pub_AppConst;
 
 Pub_StartWaitButtonMediator::Pub_StartWaitButtonMediator(Pub_StartWaitButton* button)
-    : RoomButtonMediator(NAME, button,
-                         {.tapSends = C::VIEW_CLICK_START_WAIT,
-                          .hidesOnTap = false,
-                          .hiddenOn = {},
-                          .shownOn = {}}) {}
+    : RoomClickMediator(NAME, button, C::VIEW_CLICK_START_WAIT) {}

@@ -1,17 +1,18 @@
 #include "room/view/mediator/RoomButtonMediator.h"
 
-#include "platform/ui/PointerArea.h"
+#include <QWidget>
+
 #include "room/view/RoomWidgets.h"
 
 namespace room {
 
-RoomButtonMediator::RoomButtonMediator(QString name, ui::PointerArea* button, Behaviour behaviour)
-    : RoomGroupMediator(std::move(name), button), behaviour_(std::move(behaviour)) {
-    connect(button, &ui::PointerArea::clicked, this, &RoomButtonMediator::onTap);
-}
+RoomButtonMediator::RoomButtonMediator(QString name, ui::PointerArea* button, QString tapSends,
+                                       Visibility visibility)
+    : RoomClickMediator(std::move(name), button, std::move(tapSends)),
+      visibility_(std::move(visibility)) {}
 
 QStringList RoomButtonMediator::listNotificationInterests() const {
-    return behaviour_.hiddenOn + behaviour_.shownOn;
+    return visibility_.hiddenOn + visibility_.shownOn;
 }
 
 void RoomButtonMediator::handleNotification(const mvc::Notification& notification) {
@@ -19,18 +20,18 @@ void RoomButtonMediator::handleNotification(const mvc::Notification& notificatio
     if (!button) {
         return;
     }
-    if (behaviour_.hiddenOn.contains(notification.getName())) {
+    if (visibility_.hiddenOn.contains(notification.getName())) {
         RoomWidgets::hideKeepingPlace(button);
     } else {
         button->show();
     }
 }
 
-void RoomButtonMediator::onTap() {
-    if (QWidget* button = widget(); button && behaviour_.hidesOnTap) {
+void RoomButtonMediator::clicked() {
+    if (QWidget* button = widget(); button && visibility_.hidesOnTap) {
         RoomWidgets::hideKeepingPlace(button);
     }
-    sendNotification(behaviour_.tapSends);
+    RoomClickMediator::clicked();
 }
 
 }  // namespace room

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "room/view/mediator/RoomGroupMediator.h"
-
-namespace ui {
-class PointerArea;
-}
+#include "room/view/mediator/RoomClickMediator.h"
 
 namespace room {
 
-// Mediator of a room push button: a tap sends the button's notification; some buttons hide
-// while the popup they asked for is open. Hidden buttons keep their place.
-class RoomButtonMediator : public RoomGroupMediator {
+// Mediator of a room push button that hides while the popup it asked for is open: a tap sends
+// the button's notification, the lists say which notifications hide and show it again.
+// Hidden buttons keep their place.
+class RoomButtonMediator : public RoomClickMediator {
     Q_OBJECT
 public:
-    struct Behaviour {
-        QString tapSends;
+    struct Visibility {
         // Hidden before the tap's notification goes out, so a refusal that arrives during its
         // delivery shows the button again.
         bool hidesOnTap = false;
@@ -22,15 +18,17 @@ public:
         QStringList shownOn;
     };
 
-    RoomButtonMediator(QString name, ui::PointerArea* button, Behaviour behaviour);
+    RoomButtonMediator(QString name, ui::PointerArea* button, QString tapSends,
+                       Visibility visibility);
 
     QStringList listNotificationInterests() const override;
     void handleNotification(const mvc::Notification& notification) override;
 
-private:
-    void onTap();
+protected:
+    void clicked() override;
 
-    Behaviour behaviour_;
+private:
+    Visibility visibility_;
 };
 
 }  // namespace room

@@ -24,9 +24,4 @@ void RoomClickMediator::clicked() {
     }
 }
 
-// Taps after the removal reach nothing.
-void RoomClickMediator::groupRemoved() {
-    if (QWidget* button = widget()) button->disconnect(this);
-}
-
 }  // namespace room

@@ -11,7 +11,7 @@ class PointerArea;
 namespace room {
 
 // Mediator of a button whose every tap sends one notification, with the body that body()
-// makes (none unless given).
+// makes (none unless given). Every room button's tap reaches its notification through here.
 class RoomClickMediator : public RoomGroupMediator {
     Q_OBJECT
 public:
@@ -24,7 +24,6 @@ public:
 
 protected:
     virtual void clicked();
-    void groupRemoved() override;
 
 private:
     QString notification_;
