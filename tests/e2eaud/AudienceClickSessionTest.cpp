@@ -16,7 +16,6 @@
 #include "mvc/Facade.h"
 #include "platform/media/Camera.h"
 #include "platform/text/UrlFormDecoder.h"
-#include "platform/ui/Scale.h"
 
 namespace {
 
@@ -26,18 +25,6 @@ const QString kPublisherInfo = QStringLiteral("/sp/audience/app/chat/php/get_pub
 // performer: what the viewer sees is read off the widgets, what it did off the stand-in.
 class AudienceClickSessionTest : public AudienceSessionFixture {
 protected:
-    // The window of the app on a 240 dpi phone, as the screenshots should show it.
-    void SetUp() override {
-        AudienceSessionFixture::SetUp();
-        savedDpi_ = ui::Scale::runtimeDpi();
-        ui::Scale::setRuntimeDpi(240);
-        navigator.resize(ui::Scale::size(720, 1280));
-    }
-    void TearDown() override {
-        AudienceSessionFixture::TearDown();
-        ui::Scale::setRuntimeDpi(savedDpi_);
-    }
-
     Aud_ChatView* screen() const { return qobject_cast<Aud_ChatView*>(navigator.activeView()); }
 
     // The room screen once the viewer's chat has started.
@@ -93,9 +80,6 @@ protected:
     void armPerformer(int twoShotDelayMs) {
         ASSERT_TRUE(dev.roomControl("performer", {{"two_shot_delay_ms", twoShotDelayMs}}));
     }
-
-private:
-    int savedDpi_ = 0;
 };
 
 TEST_F(AudienceClickSessionTest, PeepTwoShotPresentProfileQualityAndLeaveByTaps) {

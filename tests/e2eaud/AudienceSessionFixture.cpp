@@ -14,6 +14,7 @@
 #include "platform/media/StreamPlayer.h"
 #include "platform/media/SyntheticPartnerPublisher.h"
 #include "platform/runtime/RuntimeServices.h"
+#include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
 
 namespace {
@@ -47,7 +48,10 @@ void AudienceSessionFixture::SetUp() {
     ASSERT_TRUE(dev.start(devserverArguments()));
     setEnvironment("PELIVO_SERVICE_HOSTS", "127.0.0.1");
     runtime::RuntimeServices::install(&fakeRuntime, nullptr);
-    navigator.resize(480, 800);
+    // The window of the app on a 240 dpi phone, so that the screens are laid out as shown.
+    savedDpi_ = ui::Scale::runtimeDpi();
+    ui::Scale::setRuntimeDpi(240);
+    navigator.resize(ui::Scale::size(720, 1280));
     navigator.show();
 }
 
@@ -56,6 +60,7 @@ void AudienceSessionFixture::TearDown() {
     mvc::Facade::removeCore(Aud_ApplicationFacade::NAME);
     mvc::Facade::removeCore(Pub_ApplicationFacade::NAME);
     runtime::RuntimeServices::install(nullptr, nullptr);
+    ui::Scale::setRuntimeDpi(savedDpi_);
     for (auto it = savedEnvironment_.rbegin(); it != savedEnvironment_.rend(); ++it) {
         it->second ? void(qputenv(it->first, *it->second)) : void(qunsetenv(it->first));
     }

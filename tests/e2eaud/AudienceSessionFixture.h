@@ -112,6 +112,7 @@ public:
 private:
     std::vector<std::pair<const char*, std::optional<QByteArray>>> savedEnvironment_;
     std::vector<std::unique_ptr<QObject>> owned_;
+    int savedDpi_ = 0;
 };
 
 #endif
