@@ -20,6 +20,12 @@ constexpr int kDemoAdminAlertDelayMs = 16000;
 constexpr int kMaxPartners = 16;
 // How long after its move into the two-shot the synthetic viewer reports its camera on.
 constexpr int kCameraPickMs = 300;
+// The demo viewer's comments: the first a moment after the move, then every few seconds.
+constexpr int kDemoFirstCommentMs = 3000;
+constexpr int kDemoCommentIntervalMs = 3000;
+constexpr qsizetype kMaxPartnerComments = 32;
+constexpr int kDefaultCommentIntervalMs = 1000;
+const QString kCommentColour = QStringLiteral("#000000");
 const QString kRequest = QStringLiteral("request");
 
 
@@ -28,6 +34,12 @@ bool sameNumber(const QVariant& value, int number) {
     bool ok = false;
     const double d = value.toString().toDouble(&ok);
     return ok && d == number;
+}
+
+// A viewer's record carries the mode it connected in; a performer's is 0.
+int ownChatMode(const auto& member) {
+    if (member.memberType != 2 || !member.connection) return 0;
+    return ControlJson::firstRecord(member.connection->connectArgs()).value("chat_mode").toInt();
 }
 
 QString streamKey(const QString& roomUserHash) {
@@ -52,7 +64,7 @@ bool parseOutgoing(const QJsonValue& value, QList<Outgoing>& out) {
 }  // namespace
 
 RoomService::RoomService(RoomTokenTable& tokens, QObject* parent)
-    : QObject(parent), tokens_(tokens) {
+    : QObject(parent), tokens_(tokens), performer_(tokens, performerOutlet()) {
     server_.setConnectHandler([this](const QVariantMap& record, const QVariantList& args,
                                      QString& why) { return admit(record, args, why); });
     connect(&server_, &rtmp::Server::clientConnected, this, &RoomService::onConnected);
@@ -141,13 +153,15 @@ void RoomService::answerRequest(const Member& member, const QString& name,
         member.connection->call(QStringLiteral("response") + name.mid(kRequest.size()), {answer});
     }
     if (failed) return;
+    playPerformerTo(member, name, body);
     const auto pushes = script.hasPushes ? script.pushes : defaultPushes(member, name, body);
     for (const Outgoing& push : pushes) sendLater(member, push);
     const auto broadcasts =
         script.hasBroadcasts ? script.broadcasts : defaultBroadcasts(member, name);
     for (const Outgoing& broadcast : broadcasts) broadcastLater(broadcast);
-    if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1) {
-        startPartner(kDemoPartnerDelayMs);
+    if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1 &&
+        firstDemoPublish(member)) {
+        startPartner(kDemoPartnerDelayMs, demoPartnerComments());
         sendLater(member, {QStringLiteral("getAdminAlertComment"),
                            {QVariantMap{{"comment", QStringLiteral("デモ: 運営からのお知らせです。")},
                                         {"sound_flg", 1}}},
@@ -186,7 +200,7 @@ QList<RoomService::Outgoing> RoomService::defaultPushes(const Member& member, co
                               {"room_user_hash", member.roomUserHash},
                               {"member_type", member.memberType},
                               {"device_type", 3},
-                              {"chat_mode", 0}}},
+                              {"chat_mode", ownChatMode(member)}}},
                  0}};
     }
     if (name == QLatin1String("requestStartWait")) {
@@ -287,6 +301,8 @@ bool RoomService::handleControl(HttpConnection* connection, const HttpRequest& r
         controlClose(connection, command);
     } else if (what == QLatin1String("partner")) {
         controlPartner(connection, command);
+    } else if (what == QLatin1String("performer")) {
+        controlPerformer(connection, command);
     } else {
         connection->respond(404, "application/json", R"({"error":"unknown control"})");
     }
@@ -372,7 +388,7 @@ QJsonArray RoomService::connectionList() const {
 // A synthetic viewer: admitted with a token of its own, it publishes a test picture and a
 // tone under the key the room hands out for it, is announced to the performer and is then
 // moved into a two-shot, so the performer's session plays a moving partner.
-bool RoomService::startPartner(int delayMs) {
+bool RoomService::startPartner(int delayMs, const PartnerComments& comments) {
     const Member* performer = waitingPerformer();
     if (!performer || partners_ >= kMaxPartners) return false;
     const int n = ++partners_;
@@ -393,9 +409,9 @@ bool RoomService::startPartner(int delayMs) {
                              {"member_type", 2},
                              {"device_type", 3},
                              {"chat_mode", 4},
-                             {"nick_name", QStringLiteral("partner %1").arg(n)}};
+                             {"nickname", QStringLiteral("partner %1").arg(n)}};
     connect(partner, &media::SyntheticPartnerPublisher::publishing, this,
-            [this, target, record, roomUserHash, delayMs] {
+            [this, target, record, roomUserHash, delayMs, comments] {
                 if (target) target->call(QStringLiteral("getAddClient"), {record});
                 broadcastLater({QStringLiteral("getMoveTwoshot"),
                                 {QVariantMap{{"room_user_hash", roomUserHash}}},
@@ -404,6 +420,7 @@ bool RoomService::startPartner(int delayMs) {
                 broadcastLater({QStringLiteral("getStatusCamera"),
                                 {QVariantMap{{"room_user_hash", roomUserHash}, {"status", 1}}},
                                 delayMs + kCameraPickMs});
+                sendPartnerComments(record, comments, delayMs);
             });
     partner->start(QStringLiteral("rtmp://127.0.0.1:%1/%2/%3").arg(port()).arg(kAppName, roomHash),
                    streamKey(roomUserHash));
@@ -419,9 +436,104 @@ const RoomService::Member* RoomService::waitingPerformer() const {
 
 void RoomService::controlPartner(HttpConnection* connection, const QJsonObject& command) {
     const int delayMs = qBound(0, command.value("delay_ms").toInt(0), kMaxDelayMs);
-    if (startPartner(delayMs)) {
+    PartnerComments comments;
+    if (!parsePartnerComments(command, comments)) {
+        ControlJson::respondBad(connection, "comments is a list of texts");
+        return;
+    }
+    if (startPartner(delayMs, comments)) {
         connection->respond(200, "application/json", R"({"ok":true})");
     } else {
         connection->respond(409, "application/json", R"({"error":"no performer to join"})");
     }
+}
+
+// {"comments": [text, ...], "comment_first_ms", "comment_interval_ms"}; no list, no comments.
+bool RoomService::parsePartnerComments(const QJsonObject& command, PartnerComments& out) {
+    const QJsonValue lines = command.value("comments");
+    if (lines.isUndefined()) return true;
+    if (!lines.isArray() || lines.toArray().size() > kMaxPartnerComments) return false;
+    for (const QJsonValue& line : lines.toArray()) {
+        if (!line.isString()) return false;
+        out.lines.append(line.toString());
+    }
+    out.firstMs = qBound(0, command.value("comment_first_ms").toInt(0), kMaxDelayMs);
+    out.intervalMs = qBound(0, command.value("comment_interval_ms").toInt(kDefaultCommentIntervalMs),
+                            kMaxDelayMs);
+    return true;
+}
+
+// A performer asks for its publish key again on every move into a chat; only the first time,
+// when it starts waiting, brings it a viewer, or each viewer's move would bring the next.
+bool RoomService::firstDemoPublish(const Member& member) {
+    if (!member.connection || demoJoined_.contains(member.connection.data())) return false;
+    rtmp::ServerConnection* connection = member.connection.data();
+    demoJoined_.insert(connection);
+    connect(connection, &QObject::destroyed, this,
+            [this, connection] { demoJoined_.remove(connection); });
+    return true;
+}
+
+RoomService::PartnerComments RoomService::demoPartnerComments() {
+    return {{QStringLiteral("こんばんは！はじめまして。"), QStringLiteral("映像きれいに見えてますよ。"),
+             QStringLiteral("今日はお仕事帰りですか？"), QStringLiteral("また来ますね、おやすみなさい。")},
+            kDemoFirstCommentMs,
+            kDemoCommentIntervalMs};
+}
+
+// A viewer's comment reaches the room as the shared object's public-comment broadcast, sent
+// in the name of the viewer's member record.
+void RoomService::sendPartnerComments(const QVariantMap& sender, const PartnerComments& comments,
+                                      int afterMs) {
+    int at = afterMs + comments.firstMs;
+    for (const QString& line : comments.lines) {
+        broadcastLater({QStringLiteral("getPublicComment"),
+                        {QVariantMap{{"room_user_hash", sender.value("room_user_hash")},
+                                     {"nickname", sender.value("nickname")},
+                                     {"comment", line},
+                                     {"font_color", kCommentColour}}},
+                        at});
+        at += comments.intervalMs;
+    }
+}
+
+SyntheticPerformer::Outlet RoomService::performerOutlet() {
+    return {[this](const QPointer<rtmp::ServerConnection>& viewer, const QString& name,
+                   const QVariantMap& record, int delayMs) {
+                Member target;
+                target.connection = viewer;
+                sendLater(target, {name, {record}, delayMs});
+            },
+            [this](const QString& name, const QVariantMap& record, int delayMs) {
+                broadcastLater({name, {record}, delayMs});
+            }};
+}
+
+// A viewer's calls reach the synthetic performer once it is on; in the demo the first viewer
+// who joins brings it on.
+void RoomService::playPerformerTo(const Member& viewer, const QString& name,
+                                  const QVariantMap& body) {
+    if (viewer.memberType != 2) return;
+    if (demo_ && name == QLatin1String("requestAddClient") && !performer_.isStarted()) {
+        performer_.start(port(), {});
+    }
+    if (!performer_.isStarted() || !viewer.connection) return;
+    const auto entry = tokens_.find(
+        ControlJson::firstRecord(viewer.connection->connectArgs()).value("token").toString());
+    performer_.heard({viewer.connection, viewer.roomUserHash, entry ? entry->performerHash : QString()},
+                     name, body);
+}
+
+void RoomService::controlPerformer(HttpConnection* connection, const QJsonObject& command) {
+    SyntheticPerformer::Settings settings;
+    const QJsonValue delay = command.value("two_shot_delay_ms");
+    if (!delay.isUndefined() && !delay.isDouble()) {
+        ControlJson::respondBad(connection, "two_shot_delay_ms is a number");
+        return;
+    }
+    settings.twoShotDelayMs = delay.isUndefined()
+                                  ? SyntheticPerformer::kDefaultTwoShotDelayMs
+                                  : qBound(-1, delay.toInt(), kMaxDelayMs);
+    performer_.start(port(), settings);
+    ControlJson::respondOk(connection);
 }

@@ -13,6 +13,7 @@ public:
         QString roomHash;
         QString roomUserHash;
         QString hash;  // the member's launch hash, when the connect-info request named one
+        QString performerHash = QString();  // a viewer's: the performer's hash its request named
     };
 
     void grant(const QString& token, const Entry& entry);

@@ -236,6 +236,7 @@ void WebService::grantRoomToken(const QString& path, const HttpRequest& request,
     entry.roomHash = reply.value("room_hash").toString();
     entry.roomUserHash = reply.value("room_user_hash").toString();
     entry.hash = asked.value(publisher ? "hash" : "aud_hash").toString();
+    if (audience) entry.performerHash = asked.value("pub_hash").toString();
     config_.tokens->grant(reply.value("token").toString(), entry);
 }
 

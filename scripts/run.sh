@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the app and starts it; with the local stand-in service
 # built, it starts that first and launches a room session against it, or with --one-to-one a
-# plain launch, which opens the one-to-one mode's registration screen.
+# plain launch, which opens the one-to-one mode's registration screen, or with --audience a
+# viewer's launch that joins the stand-in's synthetic performer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-one_to_one=false
-if [ "${1:-}" = "--one-to-one" ]; then
-  one_to_one=true
-  shift
-fi
+# The viewer asks for a two-shot; the tests launch the audience demo with this very line.
+audience_launch='boot_mode=2&url=http://127.0.0.1:8080&aud_hash=demo-viewer&pub_hash=demo-performer&chat_mode=4'
+mode=publisher
+case "${1:-}" in
+  --one-to-one) mode=one_to_one; shift ;;
+  --audience) mode=audience; shift ;;
+esac
 "$root/scripts/deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELIVO_TESTS=OFF
 cmake --build "$root/build" -j "$(nproc)"
@@ -23,8 +26,10 @@ if [ -x "$root/build/devserver/pelivo-devserver" ]; then
   # whose certificate authority it trusts for this run only.
   export PELIVO_CONNECT_INFO_HOST=${PELIVO_CONNECT_INFO_HOST:-127.0.0.1:8443}
   export PELIVO_TRUSTED_CA_FILE=${PELIVO_TRUSTED_CA_FILE:-$root/build/devserver/tls/ca.pem}
-  if $one_to_one; then
+  if [ $mode = one_to_one ]; then
     "$root/build/src/pelivo" "$@"
+  elif [ $mode = audience ]; then
+    "$root/build/src/pelivo" "${@:-$audience_launch}"
   else
     "$root/build/src/pelivo" "${@:-boot_mode=1&url=http://127.0.0.1:8080&hash=demo-performer}"
   fi

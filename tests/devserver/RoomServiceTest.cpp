@@ -132,6 +132,7 @@ TEST_F(RoomServiceTest, PushesReachTheirTargetAndBadControlsAreRefused) {
     EXPECT_FALSE(dev.roomControl("push", {{"args", QJsonArray{}}}));
     EXPECT_FALSE(dev.roomControl("close", {{"mode", "explode"}}));
     EXPECT_FALSE(dev.roomControl("teleport", {}));
+    EXPECT_FALSE(dev.roomControl("performer", {{"two_shot_delay_ms", "soon"}}));
     ASSERT_TRUE(dev.roomControl("close", {{"target", "demo-room-user-publisher"}}));
     ASSERT_TRUE(publisher.waitHeard(2));
     EXPECT_EQ(publisher.heard[1].name, "close");
@@ -149,6 +150,9 @@ TEST_F(RoomServiceTest, PartnerJoinsTheWaitingPerformerAndPublishesUnderItsKey) 
     RoomClient performer({"getAddClient"});
     EXPECT_FALSE(dev.roomControl("partner", {}));
     ASSERT_TRUE(performer.connectTo(dev.roomPort(), kPublisher));
+    // Comments that are no list of texts start no viewer.
+    EXPECT_FALSE(dev.roomControl("partner", {{"comments", QJsonArray{1}}}));
+    EXPECT_FALSE(dev.roomControl("partner", {{"comments", "こんにちは"}}));
     ASSERT_TRUE(dev.roomControl("partner", {}));
     ASSERT_TRUE(performer.waitHeard(1)) << QJsonDocument(dev.roomCalls()).toJson().toStdString();
     const QVariantMap partner = performer.heard[0].record;

@@ -8,10 +8,13 @@
 #include "aud/Aud_ApplicationFacade.h"
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/view/component/Aud_EndView.h"
+#include "component/CustomVideo.h"
+#include "component/VideoSurface.h"
 #include "mvc/Notification.h"
 #include "platform/media/StreamPlayer.h"
 #include "platform/media/SyntheticPartnerPublisher.h"
 #include "platform/runtime/RuntimeServices.h"
+#include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
 
 namespace {
@@ -42,10 +45,13 @@ std::optional<QVariantMap> SessionJournal::last(const QString& name) const {
 }
 
 void AudienceSessionFixture::SetUp() {
-    ASSERT_TRUE(dev.start());
+    ASSERT_TRUE(dev.start(devserverArguments()));
     setEnvironment("PELIVO_SERVICE_HOSTS", "127.0.0.1");
     runtime::RuntimeServices::install(&fakeRuntime, nullptr);
-    navigator.resize(480, 800);
+    // The window of the app on a 240 dpi phone, so that the screens are laid out as shown.
+    savedDpi_ = ui::Scale::runtimeDpi();
+    ui::Scale::setRuntimeDpi(240);
+    navigator.resize(ui::Scale::size(720, 1280));
     navigator.show();
 }
 
@@ -54,6 +60,7 @@ void AudienceSessionFixture::TearDown() {
     mvc::Facade::removeCore(Aud_ApplicationFacade::NAME);
     mvc::Facade::removeCore(Pub_ApplicationFacade::NAME);
     runtime::RuntimeServices::install(nullptr, nullptr);
+    ui::Scale::setRuntimeDpi(savedDpi_);
     for (auto it = savedEnvironment_.rbegin(); it != savedEnvironment_.rend(); ++it) {
         it->second ? void(qputenv(it->first, *it->second)) : void(qunsetenv(it->first));
     }
@@ -73,10 +80,14 @@ QVariantMap AudienceSessionFixture::launchRecord(const QVariantMap& overrides) c
 }
 
 mvc::Facade* AudienceSessionFixture::launch(const QVariantMap& overrides) {
+    return launchAs(launchRecord(overrides));
+}
+
+mvc::Facade* AudienceSessionFixture::launchAs(const QVariantMap& record) {
     auto* aud = Aud_ApplicationFacade::getInstance();
     journal = std::make_shared<SessionJournal>("SessionJournal", journalNames());
     aud->registerMediator(journal);
-    aud->invoke(launchRecord(overrides), &navigator);
+    aud->invoke(record, &navigator);
     core = aud;
     harness = SessionHarness(core);
     return core;
@@ -138,6 +149,11 @@ bool AudienceSessionFixture::waitForHeard(const QString& name, int count) {
 bool AudienceSessionFixture::waitForEndScreen() {
     return QTest::qWaitFor(
         [&] { return qobject_cast<Aud_EndView*>(navigator.activeView()) != nullptr; }, kWaitMs);
+}
+
+bool AudienceSessionFixture::picturesArrive(component::CustomVideo* video, int count) {
+    const qint64 start = video->vid()->framesShown();
+    return QTest::qWaitFor([&] { return video->vid()->framesShown() >= start + count; }, kWaitMs);
 }
 
 void AudienceSessionFixture::publishPerformerStream(const QString& key) {

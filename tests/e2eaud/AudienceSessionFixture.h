@@ -19,6 +19,9 @@
 #include "support/PopupClicker.h"
 #include "support/SessionHarness.h"
 
+namespace component {
+class CustomVideo;
+}
 namespace mvc {
 class Facade;
 }
@@ -62,10 +65,14 @@ public:
 
     void SetUp() override;
     void TearDown() override;
+    // The arguments the test's stand-in starts with.
+    virtual QStringList devserverArguments() const { return {}; }
 
     // The launch record of a viewer's page, each override replacing its key.
     QVariantMap launchRecord(const QVariantMap& overrides = {}) const;
     mvc::Facade* launch(const QVariantMap& overrides = {});
+    // Launches the audience core with exactly that record.
+    mvc::Facade* launchAs(const QVariantMap& record);
     // The server announces the performer to the viewer when it joins, after the viewer.
     void announcePerformerOnJoin();
     // Launches and waits until the viewer has started its chat and asked its point info.
@@ -80,6 +87,8 @@ public:
     bool waitForHeard(const QString& name, int count = 1);
     // Waits for the end screen to replace the room screen.
     bool waitForEndScreen();
+    // Waits until the video has shown count more pictures.
+    static bool picturesArrive(component::CustomVideo* video, int count);
     // A performer's stream (test pattern and tone) published under key on the room.
     void publishPerformerStream(const QString& key);
     // Decodes what stream receives from now on, for the rest of the test; attach before the
@@ -103,6 +112,7 @@ public:
 private:
     std::vector<std::pair<const char*, std::optional<QByteArray>>> savedEnvironment_;
     std::vector<std::unique_ptr<QObject>> owned_;
+    int savedDpi_ = 0;
 };
 
 #endif

@@ -19,11 +19,6 @@ using A = Aud_AppConst;
 class AudienceVideoTest : public AudienceSessionFixture {
 protected:
     Aud_ChatView* screen() { return qobject_cast<Aud_ChatView*>(navigator.activeView()); }
-    static bool picturesArrive(component::CustomVideo* video, int count) {
-        const qint64 start = video->vid()->framesShown();
-        return QTest::qWaitFor([&] { return video->vid()->framesShown() >= start + count; },
-                               kWaitMs);
-    }
 };
 
 TEST_F(AudienceVideoTest, TwoShotShowsThePerformerAndTheOwnCameraAndTradesTurns) {

@@ -85,6 +85,20 @@ TEST(NetStream, AClosedStreamPlaysAgainOnTheSameObject) {
     ASSERT_TRUE(waitUntil([&] { return frames == 1; }));
     QTest::qWait(50);
     EXPECT_EQ(frames, 1) << "one server stream plays, not two";
+
+    // A play on a stream that already plays takes the place of the first one.
+    const qsizetype starts = inLog.codes.count(u"NetStream.Play.Start"_qs);
+    in.play(u"cam1"_qs);
+    ASSERT_TRUE(waitUntil([&] { return inLog.codes.count(u"NetStream.Play.Start"_qs) > starts; }));
+    int pictures = 0;
+    QObject::connect(&in, &NetStream::videoReceived, [&](quint32 ts, const QByteArray&) {
+        pictures += ts == 80 ? 1 : 0;
+    });
+    const QByteArray picture = QByteArray("\x17\x01\x00\x00\x00", 5) + QByteArray(100, 'p');
+    camera.emitFrame({MediaFrame::Kind::Video, 80, picture});
+    ASSERT_TRUE(waitUntil([&] { return pictures >= 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(pictures, 1) << "each frame once";
 }
 
 TEST(NetStream, ServerStatusCodesArePassedThrough) {

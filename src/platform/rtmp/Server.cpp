@@ -108,6 +108,8 @@ void Server::onStreamCommand(ServerConnection* from, quint32 streamId, const Com
                              statusInfo(u"NetStream.Play.StreamNotFound"_qs, u"error"_qs));
             return;
         }
+        // A stream plays one name at a time: a second play takes the place of the first.
+        for (auto& players : m_players) players.removeAll(ref);
         m_players[name].append(ref);
         from->sendStatus(streamId, statusInfo(u"NetStream.Play.Start"_qs, u"status"_qs));
         for (Message configuration : m_configurations.value(name)) {
