@@ -20,6 +20,12 @@ constexpr int kDemoAdminAlertDelayMs = 16000;
 constexpr int kMaxPartners = 16;
 // How long after its move into the two-shot the synthetic viewer reports its camera on.
 constexpr int kCameraPickMs = 300;
+// The demo viewer's comments: the first a moment after the move, then every few seconds.
+constexpr int kDemoFirstCommentMs = 3000;
+constexpr int kDemoCommentIntervalMs = 3000;
+constexpr qsizetype kMaxPartnerComments = 32;
+constexpr int kDefaultCommentIntervalMs = 1000;
+const QString kCommentColour = QStringLiteral("#000000");
 const QString kRequest = QStringLiteral("request");
 
 
@@ -153,8 +159,9 @@ void RoomService::answerRequest(const Member& member, const QString& name,
     const auto broadcasts =
         script.hasBroadcasts ? script.broadcasts : defaultBroadcasts(member, name);
     for (const Outgoing& broadcast : broadcasts) broadcastLater(broadcast);
-    if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1) {
-        startPartner(kDemoPartnerDelayMs);
+    if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1 &&
+        firstDemoPublish(member)) {
+        startPartner(kDemoPartnerDelayMs, demoPartnerComments());
         sendLater(member, {QStringLiteral("getAdminAlertComment"),
                            {QVariantMap{{"comment", QStringLiteral("デモ: 運営からのお知らせです。")},
                                         {"sound_flg", 1}}},
@@ -381,7 +388,7 @@ QJsonArray RoomService::connectionList() const {
 // A synthetic viewer: admitted with a token of its own, it publishes a test picture and a
 // tone under the key the room hands out for it, is announced to the performer and is then
 // moved into a two-shot, so the performer's session plays a moving partner.
-bool RoomService::startPartner(int delayMs) {
+bool RoomService::startPartner(int delayMs, const PartnerComments& comments) {
     const Member* performer = waitingPerformer();
     if (!performer || partners_ >= kMaxPartners) return false;
     const int n = ++partners_;
@@ -402,9 +409,9 @@ bool RoomService::startPartner(int delayMs) {
                              {"member_type", 2},
                              {"device_type", 3},
                              {"chat_mode", 4},
-                             {"nick_name", QStringLiteral("partner %1").arg(n)}};
+                             {"nickname", QStringLiteral("partner %1").arg(n)}};
     connect(partner, &media::SyntheticPartnerPublisher::publishing, this,
-            [this, target, record, roomUserHash, delayMs] {
+            [this, target, record, roomUserHash, delayMs, comments] {
                 if (target) target->call(QStringLiteral("getAddClient"), {record});
                 broadcastLater({QStringLiteral("getMoveTwoshot"),
                                 {QVariantMap{{"room_user_hash", roomUserHash}}},
@@ -413,6 +420,7 @@ bool RoomService::startPartner(int delayMs) {
                 broadcastLater({QStringLiteral("getStatusCamera"),
                                 {QVariantMap{{"room_user_hash", roomUserHash}, {"status", 1}}},
                                 delayMs + kCameraPickMs});
+                sendPartnerComments(record, comments, delayMs);
             });
     partner->start(QStringLiteral("rtmp://127.0.0.1:%1/%2/%3").arg(port()).arg(kAppName, roomHash),
                    streamKey(roomUserHash));
@@ -428,10 +436,64 @@ const RoomService::Member* RoomService::waitingPerformer() const {
 
 void RoomService::controlPartner(HttpConnection* connection, const QJsonObject& command) {
     const int delayMs = qBound(0, command.value("delay_ms").toInt(0), kMaxDelayMs);
-    if (startPartner(delayMs)) {
+    PartnerComments comments;
+    if (!parsePartnerComments(command, comments)) {
+        ControlJson::respondBad(connection, "comments is a list of texts");
+        return;
+    }
+    if (startPartner(delayMs, comments)) {
         connection->respond(200, "application/json", R"({"ok":true})");
     } else {
         connection->respond(409, "application/json", R"({"error":"no performer to join"})");
+    }
+}
+
+// {"comments": [text, ...], "comment_first_ms", "comment_interval_ms"}; no list, no comments.
+bool RoomService::parsePartnerComments(const QJsonObject& command, PartnerComments& out) {
+    const QJsonValue lines = command.value("comments");
+    if (lines.isUndefined()) return true;
+    if (!lines.isArray() || lines.toArray().size() > kMaxPartnerComments) return false;
+    for (const QJsonValue& line : lines.toArray()) {
+        if (!line.isString()) return false;
+        out.lines.append(line.toString());
+    }
+    out.firstMs = qBound(0, command.value("comment_first_ms").toInt(0), kMaxDelayMs);
+    out.intervalMs = qBound(0, command.value("comment_interval_ms").toInt(kDefaultCommentIntervalMs),
+                            kMaxDelayMs);
+    return true;
+}
+
+// A performer asks for its publish key again on every move into a chat; only the first time,
+// when it starts waiting, brings it a viewer, or each viewer's move would bring the next.
+bool RoomService::firstDemoPublish(const Member& member) {
+    if (!member.connection || demoJoined_.contains(member.connection.data())) return false;
+    rtmp::ServerConnection* connection = member.connection.data();
+    demoJoined_.insert(connection);
+    connect(connection, &QObject::destroyed, this,
+            [this, connection] { demoJoined_.remove(connection); });
+    return true;
+}
+
+RoomService::PartnerComments RoomService::demoPartnerComments() {
+    return {{QStringLiteral("こんばんは！はじめまして。"), QStringLiteral("映像きれいに見えてますよ。"),
+             QStringLiteral("今日はお仕事帰りですか？"), QStringLiteral("また来ますね、おやすみなさい。")},
+            kDemoFirstCommentMs,
+            kDemoCommentIntervalMs};
+}
+
+// A viewer's comment reaches the room as the shared object's public-comment broadcast, sent
+// in the name of the viewer's member record.
+void RoomService::sendPartnerComments(const QVariantMap& sender, const PartnerComments& comments,
+                                      int afterMs) {
+    int at = afterMs + comments.firstMs;
+    for (const QString& line : comments.lines) {
+        broadcastLater({QStringLiteral("getPublicComment"),
+                        {QVariantMap{{"room_user_hash", sender.value("room_user_hash")},
+                                     {"nickname", sender.value("nickname")},
+                                     {"comment", line},
+                                     {"font_color", kCommentColour}}},
+                        at});
+        at += comments.intervalMs;
     }
 }
 

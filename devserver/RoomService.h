@@ -5,7 +5,9 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <memory>
 
@@ -84,7 +86,18 @@ private:
     void controlBroadcast(HttpConnection* connection, const QJsonObject& command);
     void controlClose(HttpConnection* connection, const QJsonObject& command);
     void controlPartner(HttpConnection* connection, const QJsonObject& command);
-    bool startPartner(int delayMs);
+    // What the synthetic viewer writes once it is in the two-shot: lines some time apart.
+    struct PartnerComments {
+        QStringList lines;
+        int firstMs = 0;
+        int intervalMs = 0;
+    };
+    static bool parsePartnerComments(const QJsonObject& command, PartnerComments& out);
+    static PartnerComments demoPartnerComments();
+    bool firstDemoPublish(const Member& member);
+    void sendPartnerComments(const QVariantMap& sender, const PartnerComments& comments,
+                             int afterMs);
+    bool startPartner(int delayMs, const PartnerComments& comments);
     SyntheticPerformer::Outlet performerOutlet();
     void controlPerformer(HttpConnection* connection, const QJsonObject& command);
     void playPerformerTo(const Member& viewer, const QString& name, const QVariantMap& body);
@@ -98,6 +111,8 @@ private:
     QString errorString_;
     QHash<rtmp::ServerConnection*, Member> members_;
     QHash<QString, Script> scripts_;
+    // Performer connections the demo has already brought a viewer.
+    QSet<rtmp::ServerConnection*> demoJoined_;
     QJsonArray calls_;
     SyntheticPerformer performer_;
 };

@@ -150,6 +150,9 @@ TEST_F(RoomServiceTest, PartnerJoinsTheWaitingPerformerAndPublishesUnderItsKey) 
     RoomClient performer({"getAddClient"});
     EXPECT_FALSE(dev.roomControl("partner", {}));
     ASSERT_TRUE(performer.connectTo(dev.roomPort(), kPublisher));
+    // Comments that are no list of texts start no viewer.
+    EXPECT_FALSE(dev.roomControl("partner", {{"comments", QJsonArray{1}}}));
+    EXPECT_FALSE(dev.roomControl("partner", {{"comments", "こんにちは"}}));
     ASSERT_TRUE(dev.roomControl("partner", {}));
     ASSERT_TRUE(performer.waitHeard(1)) << QJsonDocument(dev.roomCalls()).toJson().toStdString();
     const QVariantMap partner = performer.heard[0].record;

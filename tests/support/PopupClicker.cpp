@@ -47,10 +47,15 @@ QWidget* PopupClicker::widget(const QString& name, int timeoutMs) const {
     return found;
 }
 
+// The press goes where the window would send it: to the innermost widget of the control under
+// its centre (a group's picture, say), not to the control around it.
 bool PopupClicker::tap(const QString& name, int timeoutMs) const {
     QWidget* target = widget(name, timeoutMs);
     if (!target) return false;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    const QPoint centre = target->rect().center();
+    QWidget* hit = target->childAt(centre);
+    if (!hit) hit = target;
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(target, centre));
     return true;
 }
 

@@ -22,7 +22,8 @@ public:
     // The visible, enabled widget of that name anywhere in the window, on the screen or in a
     // popup; waits for it, none when it does not come in time.
     QWidget* widget(const QString& name, int timeoutMs = 10000) const;
-    // Waits for that widget and taps its centre; false when it does not come.
+    // Waits for that widget and taps its centre, on the innermost widget there; false when it
+    // does not come.
     bool tap(const QString& name, int timeoutMs = 10000) const;
     // Renders the whole window to build/screens/<name>.png for a look.
     void shoot(const QString& name) const;
