@@ -156,13 +156,7 @@ bool Amf0Reader::readTypedObject(QVariant& out) {
 bool Amf0Reader::readEcmaArray(QVariant& out) {
     quint32 hint = 0;
     if (!m_in.readU32(hint)) return fail(u"AMF0: truncated ECMA array"_qs);
-    const qsizetype slot = m_objects.size();
-    m_objects.append(QVariant(QVariantMap()));
-    QVariantMap members;
-    if (!readProperties(members)) return false;
-    out = members;
-    m_objects[slot] = out;
-    return true;
+    return readObject(out);
 }
 
 bool Amf0Reader::readStrictArray(QVariant& out) {

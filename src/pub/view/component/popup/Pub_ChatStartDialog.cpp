@@ -2,40 +2,26 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
-#include "platform/ui/Scale.h"
 #include "platform/ui/PopupLayer.h"
+#include "platform/ui/Scale.h"
 #include "platform/ui/View.h"
 #include "pub/Pub_ApplicationFacade.h"
-#include "pub/view/component/subview/Pub_ImageButton.h"
-#include "room/view/RoomImages.h"
 #include "pub/view/Pub_Style.h"
+#include "pub/view/component/subview/Pub_ImageButton.h"
 #include "pub/view/mediator/Pub_ChatStartDialogMediator.h"
+#include "room/view/RoomImages.h"
 #include "room/view/RoomStyle.h"
-
-namespace {
-
-QLabel* centredLabel(QWidget* parent, int size, bool bold) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setPixelSize(ui::Scale::px(size));
-    font.setBold(bold);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1").arg(RoomStyle::TEXT));
-    return label;
-}
-
-}  // namespace
+#include "room/view/RoomWidgets.h"
 
 Pub_ChatStartDialog::Pub_ChatStartDialog(QWidget* parent)
     : RoomPopup(parent),
       bgFill_(Pub_Style::CHAT_START_FILL),
       blink_(new QVariantAnimation(this)),
-      handleName_(centredLabel(this, Pub_Style::CHAT_START_NAME_SIZE, true)),
+      handleName_(room::RoomWidgets::textLabel({}, Pub_Style::CHAT_START_NAME_SIZE, true,
+                                               RoomStyle::TEXT, this)),
       stopSound_(new Pub_ImageButton(this)) {
     setObjectName(QStringLiteral("Pub_ChatStartDialog"));
     setFollowsView(true);
@@ -53,12 +39,13 @@ Pub_ChatStartDialog::Pub_ChatStartDialog(QWidget* parent)
     });
 
     handleName_->setObjectName(QStringLiteral("handle_name"));
-    QLabel* caption = centredLabel(this, Pub_Style::CHAT_START_CAPTION_SIZE, false);
-    caption->setText(QStringLiteral("さんとのチャットが始まりました"));
+    QLabel* caption = room::RoomWidgets::textLabel(QStringLiteral("さんとのチャットが始まりました"),
+                                                   Pub_Style::CHAT_START_CAPTION_SIZE, false,
+                                                   RoomStyle::TEXT, this);
     stopSound_->setObjectName(QStringLiteral("stop_sound"));
     stopSound_->setSource(RoomImages::pub(QStringLiteral("btn_stop_enter_sound")));
-    stopSound_->setFixedSize(ui::Scale::size(Pub_Style::CHAT_START_STOP_WIDTH,
-                                             Pub_Style::CHAT_START_STOP_HEIGHT));
+    stopSound_->setFixedSize(
+        ui::Scale::size(Pub_Style::CHAT_START_STOP_WIDTH, Pub_Style::CHAT_START_STOP_HEIGHT));
     connect(stopSound_, &Pub_ImageButton::clicked, this, [this] {
         if (!hasLeftStage()) emit popupEvent(CLICK_STOP_SOUND);
     });
