@@ -182,6 +182,24 @@ TEST_F(AudienceClickSessionTest, PeepTwoShotPresentProfileQualityAndLeaveByTaps)
     shoot("09_end");
 }
 
+// A viewer who came to peep and is moved into the two-shot goes out on its microphone: it sees
+// its own picture's place and can switch the microphone off.
+TEST_F(AudienceClickSessionTest, APeeperMovedIntoATwoShotCanSwitchItsMicrophoneOff) {
+    armPerformer(-1);
+    Aud_ChatView* room = launchViewer(launchRecord({{"chat_mode", "6"}}));
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(picturesArrive(room->mainVideo(), 2));
+    EXPECT_FALSE(room->subVideo()->isVisible());
+    ASSERT_TRUE(dev.roomControl("broadcast", {{"name", "getMoveTwoshot"},
+                                              {"args", QJsonArray{QJsonObject{
+                                                           {"room_user_hash", kViewerRoomUser}}}}}));
+    EXPECT_EQ(lastCall("requestStatusMic")["status"].toInt(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return room->subVideo()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(popups.tap("Aud_MicButton"));
+    EXPECT_EQ(lastCall("requestStatusMic", 2)["status"].toInt(), 0);
+    shoot("12_peeper_moved_mic_off");
+}
+
 // The room's count-down with its disconnect flag ends the viewer's chat at zero.
 TEST_F(AudienceClickSessionTest, CountDownFromTheRoomEndsTheChatAtZero) {
     armPerformer(-1);

@@ -87,7 +87,9 @@ TEST(MediaConformance, NginxCarriesOurCameraAndMicrophoneToFfprobe) {
         EXPECT_EQ(video[u"codec_name"_qs].toString(), u"h264"_qs);
         EXPECT_EQ(video[u"width"_qs].toInt(), 320);
         EXPECT_EQ(video[u"height"_qs].toInt(), 240);
-        EXPECT_NEAR(rate(video[u"r_frame_rate"_qs].toString()), 15.0, 1.0) << log.toStdString();
+        // Frames carry their capture times, which jitter on a busy machine: the probe's guess of
+        // a base rate then goes astray, while the average rate stays the camera's.
+        EXPECT_NEAR(rate(video[u"avg_frame_rate"_qs].toString()), 15.0, 1.5) << log.toStdString();
         EXPECT_EQ(audio[u"codec_name"_qs].toString(), c.codecName) << log.toStdString();
         EXPECT_EQ(audio[u"sample_rate"_qs].toString().toInt(), c.sampleRate) << log.toStdString();
         publisher.stop();

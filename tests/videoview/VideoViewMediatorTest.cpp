@@ -479,7 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
         VisibilityRow{"aud_main_two_shot", Video::AudMain, A::VIEW_SET_TWO_SHOT_MODE, true},
         VisibilityRow{"aud_main_own_move", Video::AudMain, A::MODEL_GET_MY_MOVE_TWO_SHOT, true},
         VisibilityRow{"aud_sub_two_shot", Video::AudSub, A::VIEW_SET_TWO_SHOT_MODE, true},
-        VisibilityRow{"aud_sub_peep", Video::AudSub, A::VIEW_SET_PEEP_MODE, false}),
+        VisibilityRow{"aud_sub_peep", Video::AudSub, A::VIEW_SET_PEEP_MODE, false},
+        VisibilityRow{"aud_sub_own_move", Video::AudSub, A::MODEL_GET_MY_MOVE_TWO_SHOT, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_P(VisibilityTable, SetsTheViewsVisibility) {

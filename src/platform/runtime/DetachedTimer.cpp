@@ -1,5 +1,6 @@
 #include "platform/runtime/DetachedTimer.h"
 
+#include "platform/runtime/PendingTimers.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/runtime/TimerFactory.h"
 
@@ -8,14 +9,15 @@ namespace runtime {
 std::shared_ptr<Timer> DetachedTimer::start(int intervalMs, std::function<void()> onFired) {
     std::shared_ptr<Timer> timer = RuntimeServices::timers().createTimer();
     Timer* raw = timer.get();
-    // The callback holds the timer; clearing the callback after it has run lets it go.
-    raw->setOnFired([timer, onFired = std::move(onFired)]() mutable {
-        const auto self = timer;
-        self->setOnFired({});
+    raw->setOnFired([raw, onFired = std::move(onFired)] {
+        // Fired timers run from a copy of their callback, so clearing it here is safe.
+        const std::shared_ptr<Timer> self = PendingTimers::release(raw);
+        raw->setOnFired({});
         onFired();
     });
     raw->setRepeating(false);
     raw->start(intervalMs);
+    PendingTimers::hold(timer);
     return timer;
 }
 
@@ -23,6 +25,7 @@ void DetachedTimer::cancel(const std::shared_ptr<Timer>& timer) {
     if (!timer) return;
     timer->stop();
     timer->setOnFired({});
+    PendingTimers::release(timer.get());
 }
 
 }  // namespace runtime

@@ -7,8 +7,9 @@
 
 namespace runtime {
 
-// A one-shot timer from the app's timer factory that keeps itself alive until it has fired
-// or is cancelled, so it may outlive whatever started it.
+// A one-shot timer from the app's timer factory that stays alive until it has fired or is
+// cancelled, so it may outlive whatever started it; one still pending goes with the
+// application object.
 class DetachedTimer {
 public:
     static std::shared_ptr<Timer> start(int intervalMs, std::function<void()> onFired);

@@ -93,6 +93,16 @@ TEST_F(MicButtons, TheViewerCanSwitchOnlyInATwoShotAndATapOnAGreyButtonDoesNothi
     EXPECT_EQ(heard(false).answers().back().body.value("is_on"), QVariant(true));
 }
 
+// Peeping, then moved into a two-shot by the server: the microphone goes out, so its switch works.
+TEST_F(MicButtons, TheViewersOwnMoveIntoATwoShotEnablesTheSwitch) {
+    auto* button = place(new Aud_MicButton);
+    cores.aud->sendNotification(A::VIEW_SET_PEEP_MODE);
+    cores.aud->sendNotification(A::MODEL_GET_MY_MOVE_TWO_SHOT);
+    EXPECT_TRUE(button->isEnabled());
+    tap(button);
+    ASSERT_EQ(clicks(false), 1);
+}
+
 // Through the real command: the tap asks, the command switches and answers, the button shows.
 TEST_F(MicButtons, TheButtonFollowsTheMicrophoneCommandsAnswer) {
     auto* button = place(new Pub_MicButton);

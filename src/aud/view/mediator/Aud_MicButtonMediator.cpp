@@ -10,7 +10,7 @@ Aud_MicButtonMediator::Aud_MicButtonMediator(room::ImageToggleButton* button)
 
 QStringList Aud_MicButtonMediator::listNotificationInterests() const {
     return {C::CONTROLLER_SUCCESS_CHANGE_MIC_ON_OFF, C::VIEW_SET_TWO_SHOT_MODE,
-            C::VIEW_SET_PEEP_MODE};
+            C::VIEW_SET_PEEP_MODE, C::MODEL_GET_MY_MOVE_TWO_SHOT};
 }
 
 void Aud_MicButtonMediator::handleNotification(const mvc::Notification& notification) {
@@ -20,6 +20,8 @@ void Aud_MicButtonMediator::handleNotification(const mvc::Notification& notifica
     if (name == C::CONTROLLER_SUCCESS_CHANGE_MIC_ON_OFF) {
         button->setSelected(isTrue(notification.value(QStringLiteral("is_on"))));
     } else {
-        button->setEnabled(name == C::VIEW_SET_TWO_SHOT_MODE);
+        // A peeping viewer moved into a two-shot publishes its microphone: it must be able to
+        // switch it off.
+        button->setEnabled(name != C::VIEW_SET_PEEP_MODE);
     }
 }

@@ -17,6 +17,8 @@ Aud_SubVideoViewMediator::Aud_SubVideoViewMediator(room::RoomVideoView* view)
     : RoomVideoViewMediator(NAME, view, C::VIEW_REQUEST_CAMERA_INFO_SUB) {
     on(C::VIEW_SET_TWO_SHOT_MODE, &M::showView);
     on(C::VIEW_SET_PEEP_MODE, &M::hideView);
+    // A peeping viewer moved into a two-shot is on camera: it sees what it sends.
+    on(C::MODEL_GET_MY_MOVE_TWO_SHOT, &M::showView);
     on(C::CONTROLLER_ATTACH_CAMERA_TO_SUB_VIDEO, &M::attachOwnCamera);
     on(C::CONTROLLER_SUCCESS_CHANGE_CAMERA,
        [this](const mvc::Notification& n) { switchCamera(n, turnsOnPick(n)); });
