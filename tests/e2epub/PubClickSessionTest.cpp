@@ -1,6 +1,7 @@
 #include "PubClickSessionTest.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 
@@ -48,10 +49,13 @@ bool hasDetail(const QImage& image) {
 }  // namespace
 
 bool PubClickSessionTest::showsMovingPicture(const QWidget* widget) {
+    // The screen may go while this waits.
+    const QPointer<QWidget> video(const_cast<QWidget*>(widget));
     QImage first;
     return QTest::qWaitFor(
         [&] {
-            const QImage now = const_cast<QWidget*>(widget)->grab().toImage();
+            if (!video) return false;
+            const QImage now = video->grab().toImage();
             if (!hasDetail(now)) return false;
             if (first.isNull()) first = now;
             return now != first;
