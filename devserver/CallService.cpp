@@ -382,17 +382,10 @@ bool CallService::handleControl(HttpConnection* connection, const HttpRequest& r
 void CallService::addControlRoutes() {
     control_.list(QStringLiteral("calls"), [this] { return calls_; });
     control_.list(QStringLiteral("users"), [this] { return userList(); });
-    using Handler = void (CallService::*)(HttpConnection*, const QJsonObject&);
-    const std::pair<const char*, Handler> commands[] = {
+    control_.commands<CallService>(this, {
         {"script", &CallService::controlScript}, {"user", &CallService::controlUser},
         {"push", &CallService::controlPush},     {"invite", &CallService::controlInvite},
-        {"close", &CallService::controlClose}};
-    for (const auto& [name, handler] : commands) {
-        control_.command(QLatin1String(name),
-                         [this, handler](HttpConnection* c, const QJsonObject& o) {
-                             (this->*handler)(c, o);
-                         });
-    }
+        {"close", &CallService::controlClose}});
 }
 
 void CallService::controlScript(HttpConnection* connection, const QJsonObject& command) {

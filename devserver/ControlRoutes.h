@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "HttpRequest.h"
 
@@ -22,6 +24,19 @@ public:
 
     void list(const QString& name, List answer) { lists_.insert(name, std::move(answer)); }
     void command(const QString& name, Command run) { commands_.insert(name, std::move(run)); }
+    // Commands that are member functions of the service that owns these routes.
+    template <class Owner>
+    using Handler = void (Owner::*)(HttpConnection*, const QJsonObject&);
+    template <class Owner>
+    void commands(Owner* owner,
+                  std::initializer_list<std::pair<const char*, Handler<Owner>>> table) {
+        for (const auto& [name, handler] : table) {
+            command(QLatin1String(name), [owner, handler = handler](HttpConnection* connection,
+                                                                    const QJsonObject& body) {
+                (owner->*handler)(connection, body);
+            });
+        }
+    }
     // False when the path is not under the prefix.
     bool handle(HttpConnection* connection, const HttpRequest& request) const;
 

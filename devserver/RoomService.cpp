@@ -279,17 +279,10 @@ bool RoomService::handleControl(HttpConnection* connection, const HttpRequest& r
 void RoomService::addControlRoutes() {
     control_.list(QStringLiteral("calls"), [this] { return calls_; });
     control_.list(QStringLiteral("connections"), [this] { return connectionList(); });
-    using Handler = void (RoomService::*)(HttpConnection*, const QJsonObject&);
-    const std::pair<const char*, Handler> commands[] = {
+    control_.commands<RoomService>(this, {
         {"script", &RoomService::controlScript},       {"push", &RoomService::controlPush},
         {"broadcast", &RoomService::controlBroadcast}, {"close", &RoomService::controlClose},
-        {"partner", &RoomService::controlPartner},     {"performer", &RoomService::controlPerformer}};
-    for (const auto& [name, handler] : commands) {
-        control_.command(QLatin1String(name),
-                         [this, handler](HttpConnection* c, const QJsonObject& o) {
-                             (this->*handler)(c, o);
-                         });
-    }
+        {"partner", &RoomService::controlPartner},     {"performer", &RoomService::controlPerformer}});
 }
 
 void RoomService::controlScript(HttpConnection* connection, const QJsonObject& command) {
