@@ -1,6 +1,5 @@
 #include "CallService.h"
 
-#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -38,6 +37,7 @@ CallService::CallService(QString passkey, QObject* parent)
     server_.setConnectHandler([this](const QVariantMap& record, const QVariantList& args,
                                      QString& why) { return admit(record, args, why); });
     connect(&server_, &rtmp::Server::clientConnected, this, &CallService::onConnected);
+    addControlRoutes();
 }
 
 CallService::~CallService() = default;
@@ -86,8 +86,8 @@ void CallService::onCall(rtmp::ServerConnection* connection, const QString& name
                 {"client_hash", signedIn_.value(connection)}});
     if (!name.startsWith(kRequest) || name.size() == kRequest.size()) return;
     const Script script = scripts_.value(name);
-    if (script.mode == QLatin1String("silent")) return;
-    if (script.mode == QLatin1String("failed")) {
+    if (script.silent()) return;
+    if (script.failed()) {
         answer(connection, name, {{"result", 0}, {"reason", QStringLiteral("サーバーで拒否されました")}});
         return;
     }
@@ -97,14 +97,7 @@ void CallService::onCall(rtmp::ServerConnection* connection, const QString& name
 void CallService::answer(rtmp::ServerConnection* connection, const QString& name,
                          QVariantMap fields) {
     if (!fields.contains("result")) fields.insert("result", 1);
-    const QVariantMap overrides = scripts_.value(name).fields;
-    for (auto f = overrides.cbegin(); f != overrides.cend(); ++f) {
-        if (f.value().isNull()) {
-            fields.remove(f.key());
-        } else {
-            fields.insert(f.key(), f.value());
-        }
-    }
+    scripts_.value(name).override(fields);
     connection->call(QStringLiteral("response") + name.mid(kRequest.size()), {fields});
 }
 
@@ -383,45 +376,26 @@ void CallService::addDemoUsers() {
 }
 
 bool CallService::handleControl(HttpConnection* connection, const HttpRequest& request) {
-    static const QString prefix = QStringLiteral("/_control/call/");
-    if (!request.path.startsWith(prefix)) return false;
-    const QString what = request.path.mid(prefix.size());
-    if (what == QLatin1String("calls")) {
-        connection->respond(200, "application/json", ControlJson::json(calls_));
-        return true;
-    }
-    if (what == QLatin1String("users")) {
-        connection->respond(200, "application/json", ControlJson::json(userList()));
-        return true;
-    }
-    const QJsonObject command = QJsonDocument::fromJson(request.body).object();
-    if (what == QLatin1String("script")) {
-        controlScript(connection, command);
-    } else if (what == QLatin1String("user")) {
-        controlUser(connection, command);
-    } else if (what == QLatin1String("push")) {
-        controlPush(connection, command);
-    } else if (what == QLatin1String("invite")) {
-        controlInvite(connection, command);
-    } else if (what == QLatin1String("close")) {
-        controlClose(connection, command);
-    } else {
-        connection->respond(404, "application/json", R"({"error":"unknown control"})");
-    }
-    return true;
+    return control_.handle(connection, request);
+}
+
+void CallService::addControlRoutes() {
+    control_.list(QStringLiteral("calls"), [this] { return calls_; });
+    control_.list(QStringLiteral("users"), [this] { return userList(); });
+    control_.commands<CallService>(this, {
+        {"script", &CallService::controlScript}, {"user", &CallService::controlUser},
+        {"push", &CallService::controlPush},     {"invite", &CallService::controlInvite},
+        {"close", &CallService::controlClose}});
 }
 
 void CallService::controlScript(HttpConnection* connection, const QJsonObject& command) {
-    static const QStringList modes = {"success", "failed", "silent"};
-    const QString call = command.value("call").toString();
-    Script script;
-    script.mode = command.value("mode").toString(QStringLiteral("success"));
-    if (!call.startsWith(kRequest) || !modes.contains(script.mode)) {
+    QString call;
+    const std::optional<Script> script = CallScript::read(command, call);
+    if (!script) {
         ControlJson::respondBad(connection, "unknown call or mode");
         return;
     }
-    script.fields = command.value("fields").toObject().toVariantMap();
-    scripts_.insert(call, script);
+    scripts_.insert(call, *script);
     ControlJson::respondOk(connection);
 }
 

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <memory>
 
+#include "CallScript.h"
+#include "ControlRoutes.h"
 #include "HttpRequest.h"
 #include "RoomCallClient.h"
 #include "platform/rtmp/Server.h"
@@ -62,10 +64,7 @@ private:
         Behaviour behaviour = Behaviour::Accept;
         QPointer<media::SyntheticPartnerPublisher> publisher;
     };
-    struct Script {
-        QString mode = QStringLiteral("success");  // success, failed, silent
-        QVariantMap fields;  // overrides of the answer; a null value removes a field
-    };
+    using Script = CallScript;
 
     bool admit(const QVariantMap& record, const QVariantList& args, QString& why);
     void onConnected(rtmp::ServerConnection* connection);
@@ -93,6 +92,7 @@ private:
     QString newClientHash();
     void recordCall(const QJsonObject& entry);
 
+    void addControlRoutes();
     void controlScript(HttpConnection* connection, const QJsonObject& command);
     void controlUser(HttpConnection* connection, const QJsonObject& command);
     void controlPush(HttpConnection* connection, const QJsonObject& command);
@@ -109,4 +109,5 @@ private:
     QHash<QString, Script> scripts_;
     QJsonArray calls_;
     int nextUser_ = 0;
+    ControlRoutes control_{QStringLiteral("/_control/call/")};
 };

@@ -1,6 +1,5 @@
 #include "RoomService.h"
 
-#include <QJsonDocument>
 #include <QTimer>
 
 #include "ControlJson.h"
@@ -68,6 +67,7 @@ RoomService::RoomService(RoomTokenTable& tokens, QObject* parent)
     server_.setConnectHandler([this](const QVariantMap& record, const QVariantList& args,
                                      QString& why) { return admit(record, args, why); });
     connect(&server_, &rtmp::Server::clientConnected, this, &RoomService::onConnected);
+    addControlRoutes();
 }
 
 bool RoomService::listen(quint16 port) {
@@ -137,18 +137,12 @@ void RoomService::onCall(rtmp::ServerConnection* connection, const QString& name
 void RoomService::answerRequest(const Member& member, const QString& name,
                                 const QVariantMap& body) {
     const Script script = scripts_.value(name);
-    if (script.mode == QLatin1String("silent")) return;
+    if (script.silent()) return;
     QVariantMap answer = defaultAnswerFields(member, name, body);
-    const bool failed = script.mode == QLatin1String("failed");
+    const bool failed = script.failed();
     answer.insert("result", failed ? 0 : 1);
     if (failed) answer.insert("reason", 1);
-    for (auto f = script.fields.cbegin(); f != script.fields.cend(); ++f) {
-        if (f.value().isNull()) {
-            answer.remove(f.key());
-        } else {
-            answer.insert(f.key(), f.value());
-        }
-    }
+    script.override(answer);
     if (member.connection) {
         member.connection->call(QStringLiteral("response") + name.mid(kRequest.size()), {answer});
     }
@@ -279,46 +273,27 @@ void RoomService::reset() {
 }
 
 bool RoomService::handleControl(HttpConnection* connection, const HttpRequest& request) {
-    static const QString prefix = QStringLiteral("/_control/room/");
-    if (!request.path.startsWith(prefix)) return false;
-    const QString what = request.path.mid(prefix.size());
-    if (what == QLatin1String("calls")) {
-        connection->respond(200, "application/json", ControlJson::json(calls_));
-        return true;
-    }
-    if (what == QLatin1String("connections")) {
-        connection->respond(200, "application/json", ControlJson::json(connectionList()));
-        return true;
-    }
-    const QJsonObject command = QJsonDocument::fromJson(request.body).object();
-    if (what == QLatin1String("script")) {
-        controlScript(connection, command);
-    } else if (what == QLatin1String("push")) {
-        controlPush(connection, command);
-    } else if (what == QLatin1String("broadcast")) {
-        controlBroadcast(connection, command);
-    } else if (what == QLatin1String("close")) {
-        controlClose(connection, command);
-    } else if (what == QLatin1String("partner")) {
-        controlPartner(connection, command);
-    } else if (what == QLatin1String("performer")) {
-        controlPerformer(connection, command);
-    } else {
-        connection->respond(404, "application/json", R"({"error":"unknown control"})");
-    }
-    return true;
+    return control_.handle(connection, request);
+}
+
+void RoomService::addControlRoutes() {
+    control_.list(QStringLiteral("calls"), [this] { return calls_; });
+    control_.list(QStringLiteral("connections"), [this] { return connectionList(); });
+    control_.commands<RoomService>(this, {
+        {"script", &RoomService::controlScript},       {"push", &RoomService::controlPush},
+        {"broadcast", &RoomService::controlBroadcast}, {"close", &RoomService::controlClose},
+        {"partner", &RoomService::controlPartner},     {"performer", &RoomService::controlPerformer}});
 }
 
 void RoomService::controlScript(HttpConnection* connection, const QJsonObject& command) {
-    static const QStringList modes = {"success", "failed", "silent"};
-    const QString call = command.value("call").toString();
-    Script script;
-    script.mode = command.value("mode").toString(QStringLiteral("success"));
-    if (!call.startsWith(kRequest) || !modes.contains(script.mode)) {
+    QString call;
+    const std::optional<CallScript> head = CallScript::read(command, call);
+    if (!head) {
         ControlJson::respondBad(connection, "unknown call or mode");
         return;
     }
-    script.fields = command.value("fields").toObject().toVariantMap();
+    Script script;
+    static_cast<CallScript&>(script) = *head;
     script.hasPushes = command.contains("pushes");
     script.hasBroadcasts = command.contains("broadcasts");
     if ((script.hasPushes && !parseOutgoing(command.value("pushes"), script.pushes)) ||

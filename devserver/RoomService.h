@@ -11,6 +11,8 @@
 #include <QVariantMap>
 #include <memory>
 
+#include "CallScript.h"
+#include "ControlRoutes.h"
 #include "HttpRequest.h"
 #include "RoomCallClient.h"
 #include "RoomTokenTable.h"
@@ -58,9 +60,7 @@ private:
         QVariantList args;
         int delayMs = 0;
     };
-    struct Script {
-        QString mode = QStringLiteral("success");
-        QVariantMap fields;  // overrides of the answer; a null value removes a field
+    struct Script : CallScript {
         bool hasPushes = false;
         QList<Outgoing> pushes;
         bool hasBroadcasts = false;
@@ -81,6 +81,7 @@ private:
     void recordCall(const QJsonObject& entry);
     QList<Member*> targets(const QString& target);
 
+    void addControlRoutes();
     void controlScript(HttpConnection* connection, const QJsonObject& command);
     void controlPush(HttpConnection* connection, const QJsonObject& command);
     void controlBroadcast(HttpConnection* connection, const QJsonObject& command);
@@ -115,4 +116,5 @@ private:
     QSet<rtmp::ServerConnection*> demoJoined_;
     QJsonArray calls_;
     SyntheticPerformer performer_;
+    ControlRoutes control_{QStringLiteral("/_control/room/")};
 };

@@ -1,5 +1,7 @@
 #include "component/CameraFrameConverter.h"
 
+#include "platform/media/VideoFrameImage.h"
+
 namespace component {
 
 CameraFrameConverter::CameraFrameConverter(QObject* parent)
@@ -37,7 +39,7 @@ void CameraFrameConverter::start(const QVideoFrame& frame) {
     QMetaObject::invokeMethod(
         worker_,
         [this, frame, generation] {
-            QImage image = frame.toImage();
+            QImage image = media::VideoFrameImage::of(frame);
             QMetaObject::invokeMethod(
                 this, [this, generation, image] { finished(generation, image); },
                 Qt::QueuedConnection);

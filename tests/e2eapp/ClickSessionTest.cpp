@@ -12,6 +12,7 @@
 #include "platform/ui/Scale.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
+#include "support/PopupClicker.h"
 
 void ClickSessionTest::SetUp() {
     // A peer process of the two-process test shares its parent's stand-in and leaves it be.
@@ -39,19 +40,7 @@ void ClickSessionTest::TearDown() {
 }
 
 QWidget* ClickSessionTest::widget(const QString& name, int timeoutMs) const {
-    QWidget* found = nullptr;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (QWidget* w : window->findChildren<QWidget*>(name)) {
-                if (w->isVisible() && w->isEnabled()) {
-                    found = w;
-                    return true;
-                }
-            }
-            return false;
-        },
-        timeoutMs);
-    return found;
+    return PopupClicker(window.get()).widget(name, timeoutMs);
 }
 
 bool ClickSessionTest::click(const QString& name) {
@@ -150,7 +139,5 @@ bool ClickSessionTest::tapUser(const QString& handleName) {
 
 void ClickSessionTest::shoot(const QString& name) const {
     QTest::qWait(300);
-    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(window->grab().save(dir + "/" + name + ".png"));
+    PopupClicker(window.get()).shoot(name);
 }

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 constexpr int kStartTimeoutMs = 10000;
@@ -23,6 +25,8 @@ bool DevserverProcess::start(const QStringList& extraArguments) {
     QFile::remove(portFile);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setStandardOutputFile(QProcess::nullDevice());
+    // A test binary that is killed, or times out, takes its stand-in with it.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     QStringList arguments{QStringLiteral("--web-port"), QStringLiteral("0"),
                           QStringLiteral("--port-file"), portFile};
     // A free room port unless the test chose one, so that suites may run side by side.

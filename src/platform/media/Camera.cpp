@@ -1,6 +1,7 @@
 #include "platform/media/Camera.h"
 
 #include "platform/media/MediaDefaults.h"
+#include "platform/media/VideoFrameImage.h"
 
 namespace media {
 
@@ -63,7 +64,7 @@ void Camera::stop() {
 }
 
 QImage Camera::currentImage() const {
-    return frame_.isValid() ? frame_.toImage() : QImage();
+    return VideoFrameImage::of(frame_);
 }
 
 void Camera::deliverFrame(const QVideoFrame& frame) {

@@ -4,6 +4,7 @@
 #include "platform/media/FlvVideoTag.h"
 #include "platform/media/MediaClock.h"
 #include "platform/rtmp/MediaSink.h"
+#include "platform/media/VideoFrameImage.h"
 
 namespace media {
 
@@ -94,7 +95,7 @@ void CameraStreamSource::onFrame(const QVideoFrame& frame) {
     QMetaObject::invokeMethod(
         encoder,
         [=, this] {
-            encoder->encode(frame.toImage(), timestamp, wanted, force);
+            encoder->encode(VideoFrameImage::of(frame), timestamp, wanted, force);
             QMetaObject::invokeMethod(
                 this, [this] { --inFlight_; }, Qt::QueuedConnection);
         },
