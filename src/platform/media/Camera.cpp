@@ -6,18 +6,13 @@
 namespace media {
 
 Camera::Camera(int index, QString name, DevicePermission& permission, QObject* parent)
-    : QObject(parent),
-      index_(index),
-      name_(std::move(name)),
-      permission_(permission),
+    : CaptureDevice(index, std::move(name), permission, parent),
       width_(MediaDefaults::kCameraWidth),
       height_(MediaDefaults::kCameraHeight),
       fps_(MediaDefaults::kCameraFps),
       bandwidth_(MediaDefaults::kCameraBandwidth),
       quality_(MediaDefaults::kCameraQuality),
-      keyFrameInterval_(MediaDefaults::kCameraKeyFrameInterval) {
-    connect(&permission_, &DevicePermission::statusChanged, this, &Camera::permissionStatusChanged);
-}
+      keyFrameInterval_(MediaDefaults::kCameraKeyFrameInterval) {}
 
 void Camera::setMode(int width, int height, double fps, bool favorArea) {
     // Settings a camera cannot use keep the previous value instead of stopping capture.
@@ -42,33 +37,12 @@ void Camera::setKeyFrameInterval(int interval) {
     keyFrameInterval_ = interval;
 }
 
-void Camera::start() {
-    if (active_) return;
-    active_ = true;
-    startCapture();
-}
-
-void Camera::acquire() {
-    if (consumers_++ == 0) start();
-}
-
-void Camera::release() {
-    if (consumers_ == 0) return;
-    if (--consumers_ == 0) stop();
-}
-
-void Camera::stop() {
-    if (!active_) return;
-    active_ = false;
-    stopCapture();
-}
-
 QImage Camera::currentImage() const {
     return VideoFrameImage::of(frame_);
 }
 
 void Camera::deliverFrame(const QVideoFrame& frame) {
-    if (!active_ || muted()) return;
+    if (!isActive() || muted()) return;
     frame_ = frame;
     emit frameReady(frame_);
 }

@@ -1,23 +1,18 @@
 #pragma once
 
 #include <QImage>
-#include <QObject>
-#include <QString>
 #include <QVideoFrame>
 
-#include "platform/media/DevicePermission.h"
+#include "platform/media/CaptureDevice.h"
 
 namespace media {
 
 // One capture camera. The settings that only an encoder reads (quality, key frames) are kept
 // here; a backend applies the capture mode and delivers frames while the camera is active.
-class Camera : public QObject {
+class Camera : public CaptureDevice {
     Q_OBJECT
 public:
     Camera(int index, QString name, DevicePermission& permission, QObject* parent = nullptr);
-
-    int index() const { return index_; }
-    const QString& name() const { return name_; }
 
     // Asks for a capture size and rate; the backend picks the nearest it can deliver, which
     // width(), height() and fps() then report. favorArea prefers size over rate.
@@ -32,28 +27,12 @@ public:
     void setKeyFrameInterval(int interval);
     int keyFrameInterval() const { return keyFrameInterval_; }
 
-    DevicePermission& permission() const { return permission_; }
-    PermissionStatus permissionStatus() const { return permission_.status(); }
-    // No frames reach anyone while permission is not granted.
-    bool muted() const { return !permission_.isGranted(); }
-
-    // Capture runs only while some consumer wants frames.
-    void start();
-    void stop();
-    bool isActive() const { return active_; }
-    // For consumers that share one capture (views, published streams): the first acquire
-    // starts it and the last release stops it.
-    void acquire();
-    void release();
-    int consumers() const { return consumers_; }
-
     const QVideoFrame& currentFrame() const { return frame_; }
     QImage currentImage() const;
 
 signals:
     void frameReady(const QVideoFrame& frame);
     void modeChanged();
-    void permissionStatusChanged(media::PermissionStatus status);
 
 protected:
     struct Mode {
@@ -63,25 +42,18 @@ protected:
     };
     // Returns the mode actually chosen for the request.
     virtual Mode applyMode(const Mode& requested, bool favorArea) = 0;
-    virtual void startCapture() = 0;
-    virtual void stopCapture() = 0;
     // Called by the backend for each captured frame.
     void deliverFrame(const QVideoFrame& frame);
     // The backend's initial choice, before any setMode.
     void initMode(const Mode& mode);
 
 private:
-    int index_;
-    QString name_;
-    DevicePermission& permission_;
     int width_;
     int height_;
     double fps_;
     int bandwidth_;
     int quality_;
     int keyFrameInterval_;
-    bool active_ = false;
-    int consumers_ = 0;
     QVideoFrame frame_;
 };
 

@@ -25,20 +25,14 @@ constexpr int kFullScale = 32767;
 }  // namespace
 
 Microphone::Microphone(int index, QString name, DevicePermission& permission, QObject* parent)
-    : QObject(parent),
-      index_(index),
-      name_(std::move(name)),
-      permission_(permission),
+    : CaptureDevice(index, std::move(name), permission, parent),
       gain_(MediaDefaults::kMicGain),
       rateKhz_(MediaDefaults::kMicRateKhz),
       codec_(MediaDefaults::kMicCodec),
       silenceLevel_(MediaDefaults::kMicSilenceLevel),
       silenceTimeoutMs_(MediaDefaults::kMicSilenceTimeoutMs),
       encodeQuality_(MediaDefaults::kMicEncodeQuality),
-      framesPerPacket_(MediaDefaults::kMicFramesPerPacket) {
-    connect(&permission_, &DevicePermission::statusChanged, this,
-            &Microphone::permissionStatusChanged);
-}
+      framesPerPacket_(MediaDefaults::kMicFramesPerPacket) {}
 
 void Microphone::setGain(int gain) {
     gain_ = std::clamp(gain, 0, 100);
@@ -69,28 +63,6 @@ void Microphone::setLoopBack(bool on) {
 void Microphone::setSilenceLevel(int level, int timeoutMs) {
     silenceLevel_ = std::clamp(level, 0, 100);
     if (timeoutMs >= 0) silenceTimeoutMs_ = timeoutMs;
-}
-
-void Microphone::start() {
-    if (active_) return;
-    active_ = true;
-    activityLevel_ = 0;
-    startCapture();
-}
-
-void Microphone::acquire() {
-    if (consumers_++ == 0) start();
-}
-
-void Microphone::release() {
-    if (consumers_ == 0) return;
-    if (--consumers_ == 0) stop();
-}
-
-void Microphone::stop() {
-    if (!active_) return;
-    active_ = false;
-    stopCapture();
 }
 
 void Microphone::deliverSamples(QByteArray pcm) {

@@ -1,22 +1,17 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
-#include <QString>
 
-#include "platform/media/DevicePermission.h"
+#include "platform/media/CaptureDevice.h"
 
 namespace media {
 
 // One capture microphone. Samples are 16-bit signed mono PCM at sampleRate(), already scaled
 // by the gain; codec, quality and packet settings are kept for the encoder that reads them.
-class Microphone : public QObject {
+class Microphone : public CaptureDevice {
     Q_OBJECT
 public:
     Microphone(int index, QString name, DevicePermission& permission, QObject* parent = nullptr);
-
-    int index() const { return index_; }
-    const QString& name() const { return name_; }
 
     // 0 is silence, 50 leaves the sound as captured, 100 doubles it.
     void setGain(int gain);
@@ -45,36 +40,19 @@ public:
     // Loudness of the latest samples, 0 to 100; -1 while the microphone is not live.
     int activityLevel() const { return isLive() ? activityLevel_ : -1; }
 
-    DevicePermission& permission() const { return permission_; }
-    PermissionStatus permissionStatus() const { return permission_.status(); }
-    bool muted() const { return !permission_.isGranted(); }
-
-    void start();
-    void stop();
-    bool isActive() const { return active_; }
-    // For consumers that share one capture (views, published streams): the first acquire
-    // starts it and the last release stops it.
-    void acquire();
-    void release();
-    int consumers() const { return consumers_; }
-    bool isLive() const { return active_ && !muted(); }
+    bool isLive() const { return isActive() && !muted(); }
 
 signals:
     void samplesReady(const QByteArray& pcm);
-    void permissionStatusChanged(media::PermissionStatus status);
 
 protected:
-    virtual void startCapture() = 0;
-    virtual void stopCapture() = 0;
+    void captureStarting() override { activityLevel_ = 0; }
     virtual void rateChanged() {}
     virtual void loopBackChanged() {}
     // Called by the backend with captured samples in the output format, before the gain.
     void deliverSamples(QByteArray pcm);
 
 private:
-    int index_;
-    QString name_;
-    DevicePermission& permission_;
     int gain_;
     int rateKhz_;
     QString codec_;
@@ -84,8 +62,6 @@ private:
     int silenceTimeoutMs_;
     int encodeQuality_;
     int framesPerPacket_;
-    bool active_ = false;
-    int consumers_ = 0;
     int activityLevel_ = 0;
 };
 
