@@ -6,9 +6,9 @@
 #include "component/VideoBase.h"
 #include "component/VideoSurface.h"
 #include "platform/media/Camera.h"
+#include "platform/media/MediaBackend.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/RuntimeServices.h"
-#include "room/model/RoomDevicePermissionProxy.h"
 
 namespace component {
 
@@ -54,7 +54,7 @@ void CustomVideo::dealloc() {
 }
 
 bool CustomVideo::cameraPermitted() const {
-    return room::RoomDevicePermissionProxy::isCamPermissionGranted();
+    return media::MediaBackend::instance().permission(media::DeviceKind::Camera).isGranted();
 }
 
 // No camera always clears, with or without permission: a revoked permission must not leave
