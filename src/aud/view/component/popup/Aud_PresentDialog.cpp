@@ -90,7 +90,7 @@ void Aud_PresentDialog::enableOfferedButtons() {
 void Aud_PresentDialog::showShortage() { shortage_->show(); }
 
 void Aud_PresentDialog::contentChanged() {
-    const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
-    const int top = ui::Scale::px(RoomStyle::DIALOG_TITLE_HEIGHT);
-    body_->setGeometry(pad, top, width() - 2 * pad, qMax(0, height() - top - pad));
+    // The offers sit inside the frame's panel, as every framed dialog's content does.
+    const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN) / 2;
+    body_->setGeometry(base()->panelGeometry().adjusted(pad, pad, -pad, -pad));
 }
