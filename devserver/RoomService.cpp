@@ -149,17 +149,18 @@ void RoomService::answerRequest(const Member& member, const QString& name,
     if (failed) return;
     playPerformerTo(member, name, body);
     const auto pushes = script.hasPushes ? script.pushes : defaultPushes(member, name, body);
-    for (const Outgoing& push : pushes) sendLater(member, push);
+    for (const Outgoing& push : pushes) sendLater(member.connection, push);
     const auto broadcasts =
         script.hasBroadcasts ? script.broadcasts : defaultBroadcasts(member, name);
     for (const Outgoing& broadcast : broadcasts) broadcastLater(broadcast);
     if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1 &&
         firstDemoPublish(member)) {
         startPartner(kDemoPartnerDelayMs, demoPartnerComments());
-        sendLater(member, {QStringLiteral("getAdminAlertComment"),
-                           {QVariantMap{{"comment", QStringLiteral("デモ: 運営からのお知らせです。")},
-                                        {"sound_flg", 1}}},
-                           kDemoAdminAlertDelayMs});
+        sendLater(member.connection,
+                  {QStringLiteral("getAdminAlertComment"),
+                   {QVariantMap{{"comment", QStringLiteral("デモ: 運営からのお知らせです。")},
+                                {"sound_flg", 1}}},
+                   kDemoAdminAlertDelayMs});
     }
 }
 
@@ -231,8 +232,8 @@ QList<RoomService::Outgoing> RoomService::defaultBroadcasts(const Member& member
     return {};
 }
 
-void RoomService::sendLater(const Member& member, const Outgoing& push) {
-    QPointer<rtmp::ServerConnection> target = member.connection;
+void RoomService::sendLater(const QPointer<rtmp::ServerConnection>& target,
+                            const Outgoing& push) {
     auto send = [target, push] {
         if (target) target->call(push.name, push.args);
     };
@@ -312,7 +313,7 @@ void RoomService::controlPush(HttpConnection* connection, const QJsonObject& com
         return;
     }
     for (Member* member : targets(command.value("target").toString(QStringLiteral("all")))) {
-        sendLater(*member, one.first());
+        sendLater(member->connection, one.first());
     }
     ControlJson::respondOk(connection);
 }
@@ -475,9 +476,7 @@ void RoomService::sendPartnerComments(const QVariantMap& sender, const PartnerCo
 SyntheticPerformer::Outlet RoomService::performerOutlet() {
     return {[this](const QPointer<rtmp::ServerConnection>& viewer, const QString& name,
                    const QVariantMap& record, int delayMs) {
-                Member target;
-                target.connection = viewer;
-                sendLater(target, {name, {record}, delayMs});
+                sendLater(viewer, {name, {record}, delayMs});
             },
             [this](const QString& name, const QVariantMap& record, int delayMs) {
                 broadcastLater({name, {record}, delayMs});

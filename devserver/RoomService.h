@@ -76,7 +76,7 @@ private:
     QList<Outgoing> defaultPushes(const Member& member, const QString& name,
                                   const QVariantMap& body) const;
     QList<Outgoing> defaultBroadcasts(const Member& member, const QString& name) const;
-    void sendLater(const Member& member, const Outgoing& push);
+    void sendLater(const QPointer<rtmp::ServerConnection>& target, const Outgoing& push);
     void broadcastLater(const Outgoing& broadcast);
     void recordCall(const QJsonObject& entry);
     QList<Member*> targets(const QString& target);
