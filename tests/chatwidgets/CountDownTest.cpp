@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <limits>
 #include <QVariantAnimation>
 
 #include "RoomTypes.h"
@@ -90,15 +91,49 @@ TYPED_TEST(CountDownTest, EveryKindOfAnnouncementCountsDownToItsEnd) {
         {"flagMissing", {{"second", 2}}, countFrom(kEvent, 2), 1, C::VIEW_END_COUNT_DOWN},
         {"flagOtherThanOne", {{"second", 2}, {"disconnect_flg", 2}}, countFrom(kEvent, 2), 1,
          C::VIEW_END_COUNT_DOWN},
-        {"secondNotANumberCountsFromZero", {{"second", "abc"}, {"disconnect_flg", 1}},
-         seconds(kChat, {"0"}), 0, C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT},
-        {"secondMissing", {{"disconnect_flg", 1}}, seconds(kChat, {"0"}), 0,
-         C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT},
     };
     for (const CountDownCase& c : cases) {
         delete this->bar;
         this->bar = this->template make<typename TypeParam::CountDownView>();
         this->run(c);
+    }
+}
+
+// An announcement without a usable figure neither starts a count-down nor disturbs one that
+// runs; a good one after it still counts.
+TYPED_TEST(CountDownTest, AnAnnouncementWithoutAFiniteSecondIsDropped) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, QVariantMap> bad[] = {
+        {"notANumber", {{"second", std::numeric_limits<double>::quiet_NaN()}}},
+        {"infinite", {{"second", inf}}},
+        {"minusInfinite", {{"second", -inf}}},
+        {"infiniteAsText", {{"second", "Infinity"}}},
+        {"textNotANumber", {{"second", "abc"}}},
+        {"aList", {{"second", QVariantList{5}}}},
+        {"missing", {}},
+    };
+    for (const auto& [label, fields] : bad) {
+        SCOPED_TRACE(label);
+        QVariantMap announcement = fields;
+        announcement.insert("disconnect_flg", 1);
+        delete this->bar;
+        this->bar = this->template make<typename TypeParam::CountDownView>();
+        this->journal.clear();
+        this->send(C::MODEL_GET_MARRIGE_INTERVIEW_EVENT_LEFT_TIME, announcement);
+        EXPECT_TRUE(this->bar->isHidden());
+        this->clock.advance(5000);
+        EXPECT_EQ(this->journal.count(C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT), 0);
+
+        this->send(C::MODEL_GET_MARRIGE_INTERVIEW_EVENT_LEFT_TIME, {{"second", 3}, {"disconnect_flg", 0}});
+        this->clock.advance(1000);
+        this->send(C::MODEL_GET_MARRIGE_INTERVIEW_EVENT_LEFT_TIME, announcement);
+        EXPECT_EQ(this->text(), kEvent + "2秒");
+        this->clock.advance(1000);
+        EXPECT_EQ(this->text(), kEvent + "1秒");
+        this->clock.advance(1000);
+        EXPECT_TRUE(this->bar->isHidden());
+        EXPECT_EQ(this->journal.count(C::VIEW_END_COUNT_DOWN), 1);
+        EXPECT_EQ(this->journal.count(C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT), 0);
     }
 }
 
