@@ -25,5 +25,4 @@ Pub_PrepareHeaderGroup::Pub_PrepareHeaderGroup(QWidget* parent)
                                                           RoomStyle::TEXT_TITLE, true,
                                                           RoomStyle::TEXT, this),
                              {room::HeaderRow::fit(new Pub_VideoSettingButton())});
-    hide();
 }
