@@ -364,8 +364,7 @@ QJsonArray RoomService::connectionList() const {
 // A synthetic viewer: admitted with a token of its own, it publishes a test picture and a
 // tone under the key the room hands out for it, is announced to the performer and is then
 // moved into a two-shot, so the performer's session plays a moving partner.
-bool RoomService::startPartner(int delayMs, const PartnerComments& comments,
-                               int cameraPickMs) {
+bool RoomService::startPartner(int delayMs, const PartnerComments& comments, int cameraPickMs) {
     const Member* performer = waitingPerformer();
     if (!performer || partners_ >= kMaxPartners) return false;
     const int n = ++partners_;

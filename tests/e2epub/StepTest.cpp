@@ -5,9 +5,9 @@
 
 #include "PubSessionTest.h"
 #include "platform/media/MediaBackend.h"
+#include "platform/ui/CrossFadeOverlay.h"
 #include "pub/constant/Pub_AppConst.h"
 #include "room/view/popup/RoomPopup.h"
-#include "platform/ui/CrossFadeOverlay.h"
 
 using C = Pub_AppConst;
 
@@ -100,8 +100,8 @@ TEST_F(PubSessionTest, TooOldAVersionStopsAtTheGateAndOpensTheStore) {
 // The prepare header stands in its slot from the start. Tapped while the start-up still
 // runs, its help button waits for the explanation that preparation brings by itself.
 TEST_F(PubSessionTest, ThePrepareHeaderIsOnScreenFromTheStart) {
-    ASSERT_TRUE(dev.script(
-        QJsonObject{{"path", kPhp + "get_prepare_info.php"}, {"mode", "slow"}, {"delay_ms", 1500}}));
+    ASSERT_TRUE(dev.script(QJsonObject{
+        {"path", kPhp + "get_prepare_info.php"}, {"mode", "slow"}, {"delay_ms", 1500}}));
     launch();
     ASSERT_NE(popups.widget("Pub_PrepareHeaderGroup", kWaitMs), nullptr);
     ASSERT_TRUE(QTest::qWaitFor(

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
-#include <QWheelEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "PopupFixture.h"
 #include "ScreenShots.h"

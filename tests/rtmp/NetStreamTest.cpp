@@ -205,7 +205,8 @@ TEST(NetStream, EveryStreamTheServerMakesIsDeletedOnceClosed) {
                          });
         NetStream stream(connection.get());
         c.steps(stream);
-        EXPECT_TRUE(waitUntil([&] { return heard.size() >= c.heard.size(); })) << heard.join(u'|').toStdString();
+        EXPECT_TRUE(waitUntil([&] { return heard.size() >= c.heard.size(); }))
+            << heard.join(u'|').toStdString();
         QTest::qWait(50);
         EXPECT_EQ(heard.join(u'|').toStdString(), c.heard.join(u'|').toStdString());
     }

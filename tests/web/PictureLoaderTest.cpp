@@ -138,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"phone photo", phonePhoto(), {180, 135}},
                       DecodeCase{"portrait jpeg", jpeg(3024, 4032), {180, 240}},
                       DecodeCase{"jpeg too tall", jpeg(16, PictureLoader::kMaxSide + 1), {}},
-                      DecodeCase{"svg text", QByteArray("<svg xmlns='http://www.w3.org/2000/svg' "
-                                                        "width='10' height='10'/>"),
+                      DecodeCase{"svg text",
+                                 QByteArray("<svg xmlns='http://www.w3.org/2000/svg' "
+                                            "width='10' height='10'/>"),
                                  {}},
                       DecodeCase{"garbage", QByteArray("\x89PNG\r\n\x1a\nnot really", 17), {}},
                       DecodeCase{"empty", QByteArray(), {}}));
