@@ -10,7 +10,7 @@
 #include "room/view/RoomStyle.h"
 #include <QLabel>
 
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 Pub_PrepareHeaderGroup::Pub_PrepareHeaderGroup(QWidget* parent)
     : RoomGroup(
@@ -22,7 +22,7 @@ Pub_PrepareHeaderGroup::Pub_PrepareHeaderGroup(QWidget* parent)
     fillBackground(Pub_Style::PREPARE_HEADER_COLOR);
     room::HeaderRow::arrange(
         this, {room::HeaderRow::fit(new Pub_ExplanePreviewModeButton())},
-        room::RoomWidgets::textLabel(Pub_Style::PREPARE_CAPTION, RoomStyle::TEXT_TITLE, true,
+        shared::Widgets::textLabel(Pub_Style::PREPARE_CAPTION, RoomStyle::TEXT_TITLE, true,
                                      RoomStyle::TEXT, this),
         {room::HeaderRow::fit(new Pub_VideoSettingButton())});
 }

@@ -8,7 +8,7 @@
 #include "platform/runtime/Timer.h"
 #include "platform/runtime/TimerFactory.h"
 #include "room/constant/RoomAppConst.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/view/CountDownView.h"
 #include "room/view/RoomStyle.h"
 
@@ -47,12 +47,12 @@ CountDownView* CountDownViewMediator::bar() const {
 // nothing about when anything ends, so it is dropped: counting it from 0 would end a chat
 // that the server did not ask to end.
 void CountDownViewMediator::start(const QVariantMap& announcement) {
-    const double second = RecordFields::toReal(announcement.value(QStringLiteral("second")));
+    const double second = shared::RecordFields::toReal(announcement.value(QStringLiteral("second")));
     if (timer_ || !std::isfinite(second)) {
         return;
     }
     countDownValue_ = second;
-    disconnectFlg_ = RecordFields::toInteger(announcement.value(QStringLiteral("disconnect_flg")));
+    disconnectFlg_ = shared::RecordFields::toInteger(announcement.value(QStringLiteral("disconnect_flg")));
     showValue();
     if (CountDownView* view = bar()) {
         view->setIncludedInLayout(true);
@@ -86,7 +86,7 @@ void CountDownViewMediator::tick() {
 void CountDownViewMediator::showValue() {
     if (CountDownView* view = bar()) {
         const QString prefix = disconnectFlg_ == DISCONNECT_YES ? kChatPrefix : kEventPrefix;
-        view->label()->setText(prefix + RecordFields::toText(std::max(0.0, countDownValue_)) +
+        view->label()->setText(prefix + shared::RecordFields::toText(std::max(0.0, countDownValue_)) +
                                kSeconds);
     }
 }

@@ -11,7 +11,7 @@
 #include "pub/view/component/popup/Pub_DialogBase.h"
 #include "room/constant/RoomMsgConst.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 using ui::Scale;
 
@@ -30,7 +30,7 @@ ui::ImageSource Pub_ConfirmStartWaitDialog::BtnImgMeetOff() { return RoomImages:
 
 Pub_ConfirmStartWaitDialog::Pub_ConfirmStartWaitDialog(QWidget* parent)
     : FramedPopup(new Pub_DialogBase, parent),
-      scroller_(room::RoomWidgets::scroller(this)),
+      scroller_(shared::Widgets::scroller(this)),
       content_(new QWidget),
       message_(new QLabel(content_)),
       violationImg_(new QLabel(content_)),
@@ -38,7 +38,7 @@ Pub_ConfirmStartWaitDialog::Pub_ConfirmStartWaitDialog(QWidget* parent)
       startBtn_(new Pub_ImageButton(content_)) {
     setFollowsView(true);
     content_->setObjectName(QStringLiteral("content"));
-    room::RoomWidgets::fill(content_, Pub_Style::START_WAIT_CARD);
+    shared::Widgets::fill(content_, Pub_Style::START_WAIT_CARD);
     message_->setObjectName(QStringLiteral("message"));
     message_->setTextFormat(Qt::RichText);
     message_->setWordWrap(true);
@@ -52,7 +52,7 @@ Pub_ConfirmStartWaitDialog::Pub_ConfirmStartWaitDialog(QWidget* parent)
     confirmTxt_->setTextFormat(Qt::PlainText);
     confirmTxt_->setAlignment(Qt::AlignCenter);
     confirmTxt_->setWordWrap(true);
-    room::RoomWidgets::styleText(confirmTxt_, RoomStyle::TEXT_BODY, Pub_Style::START_WAIT_TEXT);
+    shared::Widgets::styleText(confirmTxt_, RoomStyle::TEXT_BODY, Pub_Style::START_WAIT_TEXT);
     startBtn_->setObjectName(QStringLiteral("start_btn"));
     auto* column = new QVBoxLayout(content_);
     const int margin = Scale::px(RoomStyle::DIALOG_MARGIN);

@@ -9,7 +9,7 @@
 #include "pub/view/Pub_Style.h"
 #include "pub/view/component/popup/Pub_DialogBase.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 using ui::Scale;
 
@@ -52,14 +52,14 @@ QString explanation() {
 
 Pub_ExplanePreviewModeDialog::Pub_ExplanePreviewModeDialog(QWidget* parent)
     : FramedPopup(new Pub_DialogBase, parent),
-      scroller_(room::RoomWidgets::scroller(this)),
+      scroller_(shared::Widgets::scroller(this)),
       message_(new QLabel) {
     setFollowsView(true);
     message_->setObjectName(QStringLiteral("message"));
     message_->setTextFormat(Qt::RichText);
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    room::RoomWidgets::styleText(message_, Pub_Style::EXPLANE_TEXT_SIZE, RoomStyle::TEXT);
+    shared::Widgets::styleText(message_, Pub_Style::EXPLANE_TEXT_SIZE, RoomStyle::TEXT);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("content"));
     auto* column = new QVBoxLayout(content);

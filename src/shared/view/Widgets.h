@@ -6,10 +6,10 @@ class QLabel;
 class QScrollArea;
 class QWidget;
 
-namespace room {
+namespace shared {
 
-// Small widget helpers the room screens share.
-class RoomWidgets {
+// Small widget helpers every mode's screens share.
+class Widgets {
 public:
     // Paints the widget's background in colour.
     static void fill(QWidget* widget, const QString& colour);
@@ -30,4 +30,4 @@ public:
     static void styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold = false);
 };
 
-}  // namespace room
+}  // namespace shared
