@@ -17,15 +17,21 @@ using http::PictureLoader;
 
 namespace {
 
-QByteArray png(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::magenta);
+QByteArray encoded(const QImage& picture, const char* format, int quality = -1) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    picture.save(&buffer, format, quality);
     return bytes;
 }
+
+QByteArray filled(int width, int height, const char* format) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    return encoded(picture, format);
+}
+
+QByteArray png(int width, int height) { return filled(width, height, "PNG"); }
 
 quint32 crc32(const QByteArray& bytes) {
     quint32 crc = 0xFFFFFFFF;
@@ -61,24 +67,12 @@ const QByteArray& phonePhoto() {
                 line[x] = 0xFF000000u | (seed >> 8);
             }
         }
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPEG", 85);
-        return jpeg;
+        return encoded(picture, "JPEG", 85);
     }();
     return bytes;
 }
 
-QByteArray jpeg(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG");
-    return bytes;
-}
+QByteArray jpeg(int width, int height) { return filled(width, height, "JPEG"); }
 
 // The profile card's picture box at the default 240 dpi.
 const QSize kCard(180, 240);
