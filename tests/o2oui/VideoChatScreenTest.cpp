@@ -201,9 +201,9 @@ TEST_F(VideoChatKeyboardTest, PlatformKeyboardLiftsTheInputRowOntoItAndPutsItBac
         raiseKeyboardFrom(c.stageTop);
         EXPECT_EQ(rowBottomOnStage(), c.rowBottom) << c.keyboard;
     }
+    shoot("o2o_video_chat_keyboard_up");
     keyboard.lower();
     EXPECT_EQ(row->y(), y);
-    shoot("o2o_video_chat_keyboard_down");
 }
 
 TEST_F(VideoChatKeyboardTest, KeyboardWithoutAKnownPlaceMovesNothing) {
