@@ -16,7 +16,9 @@ QtSoftKeyboard::QtSoftKeyboard(QObject* parent)
     });
 }
 
-bool QtSoftKeyboard::isVisible() const { return visible_; }
+bool QtSoftKeyboard::isVisible() const {
+    return visible_;
+}
 
 QRectF QtSoftKeyboard::rectangle() const {
     return visible_ && input_ ? input_->keyboardRectangle() : QRectF();
