@@ -33,7 +33,6 @@ QVariant UserListModel::data(const QModelIndex& index, int role) const {
 void UserListModel::insertOnTop(const QVariantList& users) {
     if (users.isEmpty()) return;
     beginInsertRows({}, 0, int(users.size()) - 1);
-    users_.reserve(users_.size() + size_t(users.size()));
     for (const QVariant& entry : users) {
         const QVariantMap record = entry.toMap();
         User user{record.value(kHandleName).toString(), record.value(kComment).toString(),
