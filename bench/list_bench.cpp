@@ -120,6 +120,28 @@ public:
                     qlonglong(shown), before, screen_->onlineUserList()->count(), statusKb("VmRSS:") - rss);
     }
 
+    // The video chat's text log, filled by the server one delivered line at a time.
+    void chatLog(int lines) {
+        core_->sendNotification(C::MODEL_SHOW_VIDEO_CHAT_VIEW);
+        spin(500);
+        const QString text = QStringLiteral("こんにちは、今日はいい天気ですね。またお話ししましょう");
+        QList<qint64> costs;
+        QElapsedTimer all;
+        all.start();
+        for (int i = 0; i < lines; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            core_->sendNotification(C::MODEL_GET_MESSAGE,
+                                    {{QStringLiteral("message"), text + QString::number(i)}});
+            QCoreApplication::processEvents();
+            costs.append(clock.nsecsElapsed() / 1000);
+        }
+        const qint64 total = all.elapsed();
+        const Spread last = spreadOf(costs.mid(costs.size() - std::min<qsizetype>(100, costs.size())));
+        std::printf("chat log of %d lines: %lld ms in all; the last 100 lines median %lld us, p95 %lld us\n",
+                    lines, qlonglong(total), qlonglong(last.median), qlonglong(last.p95));
+    }
+
 private:
     mvc::Facade* core_ = nullptr;
     QWidget window_;
@@ -134,10 +156,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int users = 20000;
     int arrivals = 3000;
+    int lines = 1000;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QStringLiteral("--users")) users = std::max(0, args[i + 1].toInt());
         if (args[i] == QStringLiteral("--arrivals")) arrivals = std::max(0, args[i + 1].toInt());
+        if (args[i] == QStringLiteral("--lines")) lines = std::max(1, args[i + 1].toInt());
     }
     ui::Scale::setRuntimeDpi(240);
     FakeRuntime runtime;
@@ -152,6 +176,7 @@ int main(int argc, char** argv) {
         bench.onlineList(users);
         bench.scroll();
         bench.arrivals(arrivals, users);
+        bench.chatLog(lines);
         std::printf("RSS at start %ld kB, at end %ld kB, peak %ld kB\n", startRss,
                     statusKb("VmRSS:"), statusKb("VmHWM:"));
     }
