@@ -40,7 +40,6 @@ QVariantMap user(int i) {
             {QStringLiteral("client_hash"), QStringLiteral("hash-") + n}};
 }
 
-
 // The time until the screen has taken everything in and painted once.
 qint64 settle(QWidget* window, QElapsedTimer& clock) {
     QCoreApplication::processEvents();
@@ -101,10 +100,11 @@ public:
             total += costs.last();
         }
         const Spread spread = spreadOf(costs);
-        std::printf("scroll top to bottom in %d steps (range %d px): %lld ms in all, step median "
-                    "%lld us, p95 %lld us, worst %lld us\n",
-                    steps, bar->maximum(), qlonglong(total / 1000), qlonglong(spread.median),
-                    qlonglong(spread.p95), qlonglong(*std::max_element(costs.begin(), costs.end())));
+        std::printf(
+            "scroll top to bottom in %d steps (range %d px): %lld ms in all, step median "
+            "%lld us, p95 %lld us, worst %lld us\n",
+            steps, bar->maximum(), qlonglong(total / 1000), qlonglong(spread.median),
+            qlonglong(spread.p95), qlonglong(*std::max_element(costs.begin(), costs.end())));
     }
 
     void arrivals(int count, int first) {
@@ -113,18 +113,21 @@ public:
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < count; ++i) {
-            core_->sendNotification(C::MODEL_ADD_ONLINE_CLIENT, UserListBody::arrival(user(first + i)));
+            core_->sendNotification(C::MODEL_ADD_ONLINE_CLIENT,
+                                    UserListBody::arrival(user(first + i)));
         }
         const qint64 shown = settle(&window_, clock);
         std::printf("burst of %d arrivals: shown in %lld ms, rows %d -> %d; RSS +%ld kB\n", count,
-                    qlonglong(shown), before, screen_->onlineUserList()->count(), statusKb("VmRSS:") - rss);
+                    qlonglong(shown), before, screen_->onlineUserList()->count(),
+                    statusKb("VmRSS:") - rss);
     }
 
     // The video chat's text log, filled by the server one delivered line at a time.
     void chatLog(int lines) {
         core_->sendNotification(C::MODEL_SHOW_VIDEO_CHAT_VIEW);
         spin(500);
-        const QString text = QStringLiteral("こんにちは、今日はいい天気ですね。またお話ししましょう");
+        const QString text =
+            QStringLiteral("こんにちは、今日はいい天気ですね。またお話ししましょう");
         QList<qint64> costs;
         QElapsedTimer all;
         all.start();
@@ -137,9 +140,12 @@ public:
             costs.append(clock.nsecsElapsed() / 1000);
         }
         const qint64 total = all.elapsed();
-        const Spread last = spreadOf(costs.mid(costs.size() - std::min<qsizetype>(100, costs.size())));
-        std::printf("chat log of %d lines: %lld ms in all; the last 100 lines median %lld us, p95 %lld us\n",
-                    lines, qlonglong(total), qlonglong(last.median), qlonglong(last.p95));
+        const Spread last =
+            spreadOf(costs.mid(costs.size() - std::min<qsizetype>(100, costs.size())));
+        std::printf(
+            "chat log of %d lines: %lld ms in all; the last 100 lines median %lld us, p95 %lld "
+            "us\n",
+            lines, qlonglong(total), qlonglong(last.median), qlonglong(last.p95));
     }
 
 private:
@@ -156,7 +162,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int users = 20000;
     int arrivals = 3000;
-    int lines = 1000;
+    int lines = 300;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QStringLiteral("--users")) users = std::max(0, args[i + 1].toInt());

@@ -92,10 +92,8 @@ void UserListViewMediator::addUsers(const QVariantList& users) {
     if (!isRequestedOnlineUser_) return;
     for (const QVariant& user : users) {
         const QVariantMap record = user.toMap();
-        if (record.isEmpty() || onlineUserListData()->contains(record.value(CLIENT_HASH).toString())) {
-            continue;
-        }
-        fillList({user});
+        const QString hash = record.value(CLIENT_HASH).toString();
+        if (!record.isEmpty() && !onlineUserListData()->contains(hash)) fillList({user});
     }
 }
 

@@ -69,6 +69,7 @@ void OnlineUserList::mouseReleaseEvent(QMouseEvent* event) {
 // As on any widget: the second press of a double click is a press.
 void OnlineUserList::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
+// Moves belong to the scroller; the base would start a drag or a rubber band.
 void OnlineUserList::mouseMoveEvent(QMouseEvent*) {}
 
 QModelIndex OnlineUserList::rowAt(const QPoint& point) const {

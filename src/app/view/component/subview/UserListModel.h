@@ -11,7 +11,12 @@
 class UserListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { HandleNameRole = Qt::DisplayRole, CommentRole = Qt::UserRole, SexRole, ClientHashRole };
+    enum Role {
+        HandleNameRole = Qt::DisplayRole,
+        CommentRole = Qt::UserRole,
+        SexRole,
+        ClientHashRole
+    };
 
     explicit UserListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
