@@ -2,6 +2,7 @@
 
 #include "app/constant/AppConst.h"
 #include "app/constant/MsgConst.h"
+#include "app/constant/UserListBody.h"
 #include "app/model/AccountVoProxy.h"
 #include "app/model/DeviceProxy.h"
 #include "app/model/LocalSharedProxy.h"
@@ -285,7 +286,7 @@ void RtmpProxy::onOnlineUsers(const QVariantMap& answer) {
         const QString hash = shared::RecordFields::toText(user.toMap().value(kClientHash));
         if (!me || !me->isBlockList(hash)) users.append(user);
     }
-    sendNotification(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, {{kUsers, users}});
+    sendNotification(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, UserListBody::of(users));
 }
 
 void RtmpProxy::onCamOn() {
@@ -351,7 +352,7 @@ void RtmpProxy::onAddClient(const QVariantMap& announcement) {
     for (const char* field : {"handle_name", "comment", "sex", "client_hash"}) {
         user.insert(QString::fromLatin1(field), announcement.value(QString::fromLatin1(field)));
     }
-    sendNotification(C::MODEL_ADD_ONLINE_CLIENT, {{kUsers, QVariantList{user}}});
+    sendNotification(C::MODEL_ADD_ONLINE_CLIENT, UserListBody::arrival(user));
 }
 
 // --- streams ---
