@@ -53,8 +53,8 @@ bool VideoFrameScaler::toYuv420(const QImage& image, AVFrame* picture) {
 bool VideoFrameScaler::intoYuv420(const VideoPlanes& from, AVFrame* picture) {
     if (!picture || picture->format != AV_PIX_FMT_YUV420P || av_frame_make_writable(picture) < 0)
         return false;
-    return scale(from, AV_PIX_FMT_YUV420P, {picture->width, picture->height}, picture->data,
-                 picture->linesize);
+    return scale(from, AV_PIX_FMT_YUV420P, {picture->width, picture->height}, SWS_BILINEAR,
+                 picture->data, picture->linesize);
 }
 
 QImage VideoFrameScaler::toRgb(const QVideoFrame& frame, const QSize& size) {
@@ -66,16 +66,16 @@ QImage VideoFrameScaler::toRgb(const QVideoFrame& frame, const QSize& size) {
     QImage image(target, QImage::Format_RGB32);
     uint8_t* const data[4] = {image.bits()};
     const int linesize[4] = {int(image.bytesPerLine())};
-    if (!scale(planes, AV_PIX_FMT_RGB32, target, data, linesize)) return {};
+    if (!scale(planes, AV_PIX_FMT_RGB32, target, SWS_POINT, data, linesize)) return {};
     return image;
 }
 
 bool VideoFrameScaler::scale(const VideoPlanes& from, AVPixelFormat to, const QSize& size,
-                             uint8_t* const data[], const int linesize[]) {
+                             int flags, uint8_t* const data[], const int linesize[]) {
     if (!from.isValid() || !withinBounds({from.width, from.height}) || !withinBounds(size))
         return false;
     context_ = sws_getCachedContext(context_, from.width, from.height, from.format, size.width(),
-                                    size.height(), to, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                    size.height(), to, flags, nullptr, nullptr, nullptr);
     if (!context_) return false;
     return sws_scale(context_, from.data, from.linesize, 0, from.height, data, linesize) > 0;
 }

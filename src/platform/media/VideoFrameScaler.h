@@ -30,13 +30,15 @@ public:
     bool toYuv420(const QVideoFrame& frame, AVFrame* picture);
     bool toYuv420(const QImage& image, AVFrame* picture);
     // An RGB32 picture of the given size, the frame's own when size is empty; null on failure.
+    // Scaled without smoothing, as a plain blit would paint it: a view shown small reads only
+    // the source pixels it shows.
     QImage toRgb(const QVideoFrame& frame, const QSize& size);
 
 private:
     VideoPlanes planesOf(const MappedVideoFrame& mapped);
     bool intoYuv420(const VideoPlanes& from, AVFrame* picture);
-    bool scale(const VideoPlanes& from, AVPixelFormat to, const QSize& size, uint8_t* const data[],
-               const int linesize[]);
+    bool scale(const VideoPlanes& from, AVPixelFormat to, const QSize& size, int flags,
+               uint8_t* const data[], const int linesize[]);
 
     SwsContext* context_ = nullptr;
     std::unique_ptr<MjpegDecoder> jpeg_;
