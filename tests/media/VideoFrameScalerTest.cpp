@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/media/VideoFrameScaler.h"
+#include "platform/media/YuvColour.h"
 #include "support/PatternCamera.h"
 #include "support/PatternFrames.h"
 
@@ -78,7 +79,7 @@ TEST_P(CameraFrameFormats, BecomeYuv420ForTheEncoder) {
         const Picture picture = yuv420(size.width(), size.height());
         ASSERT_TRUE(scaler.toYuv420(source, picture.get())) << size.width();
         for (const Sample& s : kSamples) {
-            const PatternFrames::Yuv want = PatternFrames::yuvOf(s.colour);
+            const media::YuvColour want = media::YuvColour::of(s.colour);
             const int got[] = {sampleOf(picture.get(), 0, s.x, s.y),
                                sampleOf(picture.get(), 1, s.x, s.y),
                                sampleOf(picture.get(), 2, s.x, s.y)};

@@ -1,17 +1,9 @@
 #include "support/PatternFrames.h"
 
-#include <QBuffer>
-#include <cmath>
-#include <cstring>
+#include "platform/media/YuvColour.h"
 
-PatternFrames::Yuv PatternFrames::yuvOf(const QColor& colour) {
-    const double r = colour.red();
-    const double g = colour.green();
-    const double b = colour.blue();
-    return {int(std::lround(16 + (65.481 * r + 128.553 * g + 24.966 * b) / 255)),
-            int(std::lround(128 + (-37.797 * r - 74.203 * g + 112.0 * b) / 255)),
-            int(std::lround(128 + (112.0 * r - 93.786 * g - 18.214 * b) / 255))};
-}
+#include <QBuffer>
+#include <cstring>
 
 namespace {
 
@@ -42,7 +34,7 @@ void writeYuv(QVideoFrame& frame, const QImage& picture) {
     const Format::PixelFormat format = frame.pixelFormat();
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const PatternFrames::Yuv yuv = PatternFrames::yuvOf(picture.pixelColor(x, y));
+            const media::YuvColour yuv = media::YuvColour::of(picture.pixelColor(x, y));
             const bool chromaSite = x % 2 == 0 && y % 2 == 0;
             switch (format) {
             case Format::Format_YUV420P:

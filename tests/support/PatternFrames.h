@@ -9,12 +9,6 @@
 // motion JPEG as a JPEG file.
 class PatternFrames {
 public:
-    struct Yuv {
-        int y;
-        int u;
-        int v;
-    };
-    static Yuv yuvOf(const QColor& colour);
     // Chroma is taken from the top-left pixel of each 2×2 block.
     static QVideoFrame of(QVideoFrameFormat::PixelFormat format, const QImage& picture);
 };
