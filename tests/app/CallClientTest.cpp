@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -131,38 +132,25 @@ TEST_F(CallClientTest, PartnerFollowsCallsAndTheChatsStart) {
 // with both keys given as texts.
 TEST_F(CallClientTest, AChatStartsOnlyForTheAcceptedPartnerWithTextKeys) {
     RtmpProxy& client = *proxy<RtmpProxy>();
+    const auto called = [&](int answer) {
+        serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "yui"}}});
+        client.requestAnswerChatCall({{"result", answer}, {"caller_client_hash", "yui"}});
+    };
+    // The user invites; the invited user's answer when one is given.
+    const auto invited = [&](std::optional<int> answer) {
+        client.requestChatCall({{"answer_client_hash", "yui"}, {"caller_client_hash", "me"}});
+        if (answer) serverCalls("getAnswerChatCall", {QVariantMap{{"result", *answer}}});
+    };
     const std::vector<std::pair<const char*, std::function<void()>>> agreements{
         {"nothing asked", [] {}},
-        {"an incoming call accepted",
-         [&] {
-             serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "yui"}}});
-             client.requestAnswerChatCall(
-                 {{"result", C::CHAT_CALL_ACCEPT}, {"caller_client_hash", "yui"}});
-         }},
-        {"an incoming call refused",
-         [&] {
-             serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "yui"}}});
-             client.requestAnswerChatCall(
-                 {{"result", C::CHAT_CALL_DENY}, {"caller_client_hash", "yui"}});
-         }},
-        {"an invitation accepted",
-         [&] {
-             client.requestChatCall({{"answer_client_hash", "yui"}, {"caller_client_hash", "me"}});
-             serverCalls("getAnswerChatCall", {QVariantMap{{"result", 1}}});
-         }},
-        {"an invitation made, not yet answered",
-         [&] {
-             client.requestChatCall({{"answer_client_hash", "yui"}, {"caller_client_hash", "me"}});
-         }},
-        {"an invitation refused",
-         [&] {
-             client.requestChatCall({{"answer_client_hash", "yui"}, {"caller_client_hash", "me"}});
-             serverCalls("getAnswerChatCall", {QVariantMap{{"result", 0}}});
-         }},
+        {"an incoming call accepted", [&] { called(C::CHAT_CALL_ACCEPT); }},
+        {"an incoming call refused", [&] { called(C::CHAT_CALL_DENY); }},
+        {"an invitation accepted", [&] { invited(1); }},
+        {"an invitation made, not yet answered", [&] { invited(std::nullopt); }},
+        {"an invitation refused", [&] { invited(0); }},
         {"an invitation accepted, then given up",
          [&] {
-             client.requestChatCall({{"answer_client_hash", "yui"}, {"caller_client_hash", "me"}});
-             serverCalls("getAnswerChatCall", {QVariantMap{{"result", 1}}});
+             invited(1);
              client.requestStopChatCall({{"answer_client_hash", "yui"}});
          }},
     };
@@ -189,8 +177,8 @@ TEST_F(CallClientTest, AChatStartsOnlyForTheAcceptedPartnerWithTextKeys) {
     }
     // Once taken, the same start again is not.
     client.clearCallState();
-    client.requestChatCall({{"answer_client_hash", "yui"}});
-    serverCalls("getAnswerChatCall", {QVariantMap{{"result", 1}}});
+    invited(1);
+    log->clear();
     serverCalls("getStartChat", {QVariantMap{{"publish_key", "me"}, {"play_key", "yui"}}});
     serverCalls("getStartChat", {QVariantMap{{"publish_key", "me"}, {"play_key", "yui"}}});
     EXPECT_EQ(log->count(C::MODEL_SHOW_VIDEO_CHAT_VIEW), 1);

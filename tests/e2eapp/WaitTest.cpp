@@ -65,25 +65,35 @@ TEST_F(WaitTest, AConnectInfoServerThatNeverAnswersEndsInTheFailedFetch) {
     EXPECT_EQ(log->count(C::VIEW_CONNECT_SERVER), 0);
 }
 
-// A socket that is accepted and never spoken to: the connect does not complete.
-TEST_F(WaitTest, ACallServerThatNeverCompletesTheConnectEndsInAFailedConnect) {
+// A socket that is accepted and never spoken to: the connect does not complete and ends as a
+// failed one; a refused socket fails at once, and its wait adds no second failure.
+TEST_F(WaitTest, AConnectThatNeverCompletesOrIsRefusedFailsOnce) {
     QTcpServer mute;
     ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
     QList<QTcpSocket*> taken;
-    QObject::connect(&mute, &QTcpServer::newConnection, [&] { taken.append(mute.nextPendingConnection()); });
-    QString info = QString::fromUtf8(server_->fetch("/apps/xml/connect_info.xml"));
+    QObject::connect(&mute, &QTcpServer::newConnection,
+                     [&] { taken.append(mute.nextPendingConnection()); });
+    quint16 refusing = 0;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+        refusing = closed.serverPort();
+    }
+    const QString original = QString::fromUtf8(server_->fetch("/apps/xml/connect_info.xml"));
     const QString callServer = QStringLiteral("rtmp://127.0.0.1:%1/call").arg(server_->callPort());
-    ASSERT_TRUE(info.contains(callServer));
-    info.replace(callServer, QStringLiteral("rtmp://127.0.0.1:%1/call").arg(mute.serverPort()));
-    ASSERT_TRUE(server_->script(QJsonObject{
-        {"path", "/apps/xml/connect_info.xml"}, {"mode", "success"}, {"body", info}}));
-
-    ASSERT_TRUE(signInFailsWith(C::MODEL_FAILED_CONNECT_SERVER));
-    EXPECT_FALSE(taken.isEmpty()) << "the socket was taken";
-    EXPECT_TRUE(log->last(C::MODEL_FAILED_CONNECT_SERVER).isEmpty());
-    EXPECT_FALSE(proxy<RtmpProxy>()->vo.nc) << "the half-open connection is given up";
-    QTest::qWait(2 * kShortWaitMs);
-    EXPECT_EQ(log->count(C::MODEL_FAILED_CONNECT_SERVER), 1);
+    ASSERT_TRUE(original.contains(callServer));
+    for (const quint16 port : {mute.serverPort(), refusing}) {
+        QString info = original;
+        info.replace(callServer, QStringLiteral("rtmp://127.0.0.1:%1/call").arg(port));
+        ASSERT_TRUE(server_->script(QJsonObject{
+            {"path", "/apps/xml/connect_info.xml"}, {"mode", "success"}, {"body", info}}));
+        ASSERT_TRUE(signInFailsWith(C::MODEL_FAILED_CONNECT_SERVER)) << port;
+        EXPECT_TRUE(log->last(C::MODEL_FAILED_CONNECT_SERVER).isEmpty());
+        EXPECT_FALSE(proxy<RtmpProxy>()->connected());
+        QTest::qWait(2 * kShortWaitMs);
+        EXPECT_EQ(log->count(C::MODEL_FAILED_CONNECT_SERVER), 1) << port;
+    }
+    EXPECT_FALSE(taken.isEmpty()) << "the mute server took the socket";
 }
 
 TEST_F(WaitTest, UnansweredSignInCallsEndInTheirFailures) {

@@ -215,6 +215,7 @@ void RtmpProxy::connectServer(const QString& address) {
     // Security and asynchronous errors (a call of a name not offered) change nothing.
     QObject::connect(connection, &rtmp::NetConnection::netStatus, connection,
                      [this, connection](const QVariantMap& info) { onStatus(connection, info); });
+    connecting_ = true;
     connection->connect(address, {QVariantMap{{QStringLiteral("passkey"), C::PASSKEY()}}});
     // A server that takes the socket and never completes the connect ends as a failed one.
     QTimer::singleShot(C::WAIT_TIMEOUT_MS(), connection,
@@ -222,13 +223,14 @@ void RtmpProxy::connectServer(const QString& address) {
 }
 
 void RtmpProxy::onConnectExpired(rtmp::NetConnection* connection) {
-    if (vo.nc.get() != connection || connection->connected()) return;
+    if (vo.nc.get() != connection || !connecting_) return;
     dropConnection();
     sendNotification(C::MODEL_FAILED_CONNECT_SERVER);
 }
 
 // Streams, then the connection, released without a report; the waits for answers on it end.
 void RtmpProxy::dropConnection() {
+    connecting_ = false;
     deadlines_.clear();
     acceptedPartner_.clear();
     invitedClientHash_.clear();
@@ -241,11 +243,13 @@ void RtmpProxy::onStatus(rtmp::NetConnection* from, const QVariantMap& info) {
     if (vo.nc.get() != from) return;
     const QString code = info.value(QStringLiteral("code")).toString();
     if (code == QLatin1String("NetConnection.Connect.Success")) {
+        connecting_ = false;
         sendNotification(C::CONTROLLER_SUCCESS_CONNECT_SERVER);
     } else if (code == QLatin1String("NetConnection.Connect.Closed") ||
                code == QLatin1String("NetConnection.Connect.Failed") ||
                code == QLatin1String("NetConnection.Connect.Rejected")) {
         // Nothing answers on a lost connection: the screens lead the user on from here.
+        connecting_ = false;
         deadlines_.clear();
         sendNotification(C::MODEL_FAILED_CONNECT_SERVER);
     }

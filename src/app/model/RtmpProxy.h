@@ -130,6 +130,8 @@ private:
     // The failure each answer reports, by answer name, also when its wait runs out.
     std::map<QString, std::function<void(const QVariantMap&)>> failures_;
     CallDeadlines deadlines_;
+    // The connect has gone out and no status has ended it yet.
+    bool connecting_ = false;
     // The user invited this user and waits for the answer; then the partner whose start of
     // chat is expected, once the invitation or an incoming call has been accepted.
     QString invitedClientHash_;
