@@ -25,8 +25,7 @@ protected:
     void TearDown() override { qunsetenv(kWaitSetting); }
 
     bool silence(const QString& call) {
-        return server_->callControl("script", {{"call", call}, {"mode", "silent"}})
-            .contains("ok");
+        return server_->callControl("script", {{"call", call}, {"mode", "silent"}}).contains("ok");
     }
     // The sign-in, step by step as the registration screen goes, up to the step that is to
     // fail; true when that step ends in its failure.
@@ -99,7 +98,8 @@ TEST_F(WaitTest, AConnectThatNeverCompletesOrIsRefusedFailsOnce) {
 TEST_F(WaitTest, UnansweredSignInCallsEndInTheirFailures) {
     ASSERT_TRUE(silence("requestAddClient"));
     ASSERT_TRUE(signInFailsWith(C::MODEL_FAILED_REGISTER_USER));
-    EXPECT_EQ(log->last(C::MODEL_FAILED_REGISTER_USER).value("message"), MsgConst::MSG_CONNECT_ERROR);
+    EXPECT_EQ(log->last(C::MODEL_FAILED_REGISTER_USER).value("message"),
+              MsgConst::MSG_CONNECT_ERROR);
 
     // A stored account is announced online instead.
     ASSERT_TRUE(server_->callControl("script", {{"call", "requestAddClient"}, {"mode", "success"}})
@@ -121,15 +121,26 @@ TEST_F(WaitTest, UnansweredCallsEndInTheirOwnFailureOnce) {
         QVariantMap body;
         QString failure;
     } cases[] = {
-        {"requestOnlineUsers", C::VIEW_REQUEST_ONLINE_USERS, {}, C::MODEL_FAILED_REQUEST_ONLINE_USERS},
+        {"requestOnlineUsers",
+         C::VIEW_REQUEST_ONLINE_USERS,
+         {},
+         C::MODEL_FAILED_REQUEST_ONLINE_USERS},
         {"requestOffline", C::VIEW_REQUEST_OFFLINE, {}, C::MODEL_FAILED_REQUEST_OFFLINE},
-        {"requestSendReport", C::VIEW_REQUEST_SEND_REPORT, {{"msg", "迷惑"}},
+        {"requestSendReport",
+         C::VIEW_REQUEST_SEND_REPORT,
+         {{"msg", "迷惑"}},
          C::MODEL_FAILED_REQUEST_SEND_REPORT},
-        {"requestChatCall", C::VIEW_REQUEST_CHAT_CALL, {{"answer_client_hash", "x"}},
+        {"requestChatCall",
+         C::VIEW_REQUEST_CHAT_CALL,
+         {{"answer_client_hash", "x"}},
          C::MODEL_FAILED_REQUEST_CHAT_CALL},
-        {"requestStopChatCall", C::VIEW_REQUEST_STOP_CHAT_CALL, {{"answer_client_hash", "x"}},
+        {"requestStopChatCall",
+         C::VIEW_REQUEST_STOP_CHAT_CALL,
+         {{"answer_client_hash", "x"}},
          C::MODEL_FAILED_REQUEST_STOP_CHAT_CALL},
-        {"requestSendMessage", C::VIEW_REQUEST_SEND_MESSAGE, {{"msg", "やあ"}},
+        {"requestSendMessage",
+         C::VIEW_REQUEST_SEND_MESSAGE,
+         {{"msg", "やあ"}},
          C::MODEL_FAILED_SEND_MESSAGE},
         {"requestEndChat", C::VIEW_REQUEST_END_CHAT, {}, C::MODEL_FAILED_REQUEST_END_CHAT},
     };
@@ -152,7 +163,8 @@ TEST_F(WaitTest, AnswersInTimeLeaveNoFailureBehind) {
     send(C::VIEW_REQUEST_ONLINE_USERS);
     ASSERT_TRUE(waitFor(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS));
     QTest::qWait(2 * kShortWaitMs);
-    for (const QString& name : log->names()) EXPECT_FALSE(name.startsWith("model_failed")) << name.toStdString();
+    for (const QString& name : log->names())
+        EXPECT_FALSE(name.startsWith("model_failed")) << name.toStdString();
 }
 
 }  // namespace

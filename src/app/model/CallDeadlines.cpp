@@ -28,7 +28,9 @@ bool CallDeadlines::arrive(const QString& answer) {
     return false;
 }
 
-void CallDeadlines::clear() { waits_.clear(); }
+void CallDeadlines::clear() {
+    waits_.clear();
+}
 
 // Answers of one name come in the order of their calls, so the wait that runs out first is
 // the oldest one.

@@ -85,7 +85,6 @@ RtmpProxy::RtmpProxy()
     registerCallbacks();
 }
 
-
 RtmpProxy::~RtmpProxy() = default;
 
 template <class P>
@@ -261,6 +260,7 @@ void RtmpProxy::close() {
 }
 
 void RtmpProxy::dealloc() {
+    connecting_ = false;
     deadlines_.clear();
     ReleaseStep::run([this] { vo.playNetStream.reset(); });
     ReleaseStep::run([this] { vo.publishNetStream.reset(); });
