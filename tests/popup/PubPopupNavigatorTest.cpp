@@ -1,4 +1,5 @@
 #include <QScrollArea>
+#include <QTest>
 #include <QScrollBar>
 
 #include "PopupFixture.h"
@@ -158,13 +159,27 @@ TEST_F(PubPopupNavigatorTest, VersionUpdateOkOpensTheStoreOnce) {
     EXPECT_EQ(openCount(), 1);
 }
 
+// Each tap lands where a finger does, anywhere on the close button's disc, on whatever widget
+// of the window lies there.
 TEST_F(PubPopupNavigatorTest, ExplanationCloseAsksForTheFollowUpEveryTime) {
-    for (int i = 0; i < 2; ++i) {
+    const QList<QPoint> fromCentre{{0, 0}, {15, 0}, {0, 18}, {-18, 0}, {0, -15}, {11, 11}, {-13, 13}};
+    for (const QPoint& offset : fromCentre) {
+        log->sent.clear();
         send(C::VIEW_SHOW_EXPLANE_PREPARE_MODE);
-        click<room::ImageButton>(open("Pub_ExplanePreviewModeDialog"), "close_btn");
+        room::RoomPopup* explanation = open("Pub_ExplanePreviewModeDialog");
+        ASSERT_NE(explanation, nullptr);
+        auto* close = explanation->findChild<room::ImageButton*>("close_btn");
+        ASSERT_NE(close, nullptr);
+        const QPoint at = close->mapTo(navigator.get(), close->rect().center() + offset);
+        QWidget* hit = navigator->childAt(at);
+        ASSERT_NE(hit, nullptr);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(navigator.get(), at));
+        settle();
+        EXPECT_EQ(log->sent, QStringList{C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE})
+            << offset.x() << "," << offset.y() << " from the centre";
+        EXPECT_EQ(open("Pub_ExplanePreviewModeDialog"), nullptr);
+        send(C::VIEW_SHOW_END_VIEW);
     }
-    EXPECT_EQ(log->sent, QStringList({C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE,
-                                      C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE}));
 }
 
 // A turn of the phone: the confirmation follows the view, the notice keeps its size but stays
