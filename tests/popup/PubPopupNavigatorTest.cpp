@@ -143,6 +143,7 @@ TEST_F(PubPopupNavigatorTest, NoticeClosesOnlyByItsCloseButtonAndSendsNothing) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->title(), Pub_MsgConst::ALREADY_LOGGED_IN_TITLE);
     EXPECT_EQ(notice->message(), Pub_MsgConst::ALREADY_LOGGED_IN_MESSAGE);
+    expectFramedLayout(notice, "msg");
     click<room::ImageButton>(notice, "close_btn");
     EXPECT_EQ(openCount(), 0);
     EXPECT_TRUE(log->sent.isEmpty());
@@ -154,7 +155,8 @@ TEST_F(PubPopupNavigatorTest, VersionUpdateOkOpensTheStoreOnce) {
     EXPECT_EQ(openCount(), 2);
     room::RoomPopup* prompt = open("Pub_NeedVersionUpDialog");
     EXPECT_FALSE(prompt->findChild<room::ImageButton*>("close_btn")->isVisible());
-    click<room::ImageButton>(prompt, "ok_btn");
+    expectFramedLayout(qobject_cast<room::FramedPopup*>(prompt), "message", "ok_btn");
+    tapAt(prompt->findChild<room::ImageButton*>("ok_btn"), {-80, 20});
     EXPECT_EQ(log->sent, QStringList{C::VIEW_SHOW_STORE});
     EXPECT_EQ(openCount(), 1);
 }
@@ -168,13 +170,7 @@ TEST_F(PubPopupNavigatorTest, ExplanationCloseAsksForTheFollowUpEveryTime) {
         send(C::VIEW_SHOW_EXPLANE_PREPARE_MODE);
         room::RoomPopup* explanation = open("Pub_ExplanePreviewModeDialog");
         ASSERT_NE(explanation, nullptr);
-        auto* close = explanation->findChild<room::ImageButton*>("close_btn");
-        ASSERT_NE(close, nullptr);
-        const QPoint at = close->mapTo(navigator.get(), close->rect().center() + offset);
-        QWidget* hit = navigator->childAt(at);
-        ASSERT_NE(hit, nullptr);
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(navigator.get(), at));
-        settle();
+        tapAt(explanation->findChild<room::ImageButton*>("close_btn"), offset);
         EXPECT_EQ(log->sent, QStringList{C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE})
             << offset.x() << "," << offset.y() << " from the centre";
         EXPECT_EQ(open("Pub_ExplanePreviewModeDialog"), nullptr);
