@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "platform/runtime/RuntimeServices.h"
+#include "platform/ui/Scale.h"
 #include "pub/constant/Pub_AppConst.h"
 
 using C = Pub_AppConst;
@@ -62,7 +63,8 @@ void PubSessionTest::SetUp() {
     media = std::make_unique<media::ScopedMediaBackend>();
     runtime::RuntimeServices::install(&fakeRuntime, &clock);
     ASSERT_TRUE(dev.start());
-    navigator.resize(360, 640);
+    // The phone's stage at the runtime DPI, as the app's window is.
+    navigator.resize(ui::Scale::size(720, 1280));
     navigator.show();
 }
 

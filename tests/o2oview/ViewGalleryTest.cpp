@@ -20,6 +20,7 @@
 #include "app/view/component/VideoChatView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Scale.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ protected:
     static void save(QWidget* widget, const QString& name) {
         widget->show();
         QTest::qWait(20);
-        const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens/gallery");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(widget->grab().save(dir + "/" + name + ".png"));
+        EXPECT_TRUE(ScreenShot::save(widget, "gallery/" + name));
     }
     static QSize stage() { return ui::Scale::size(720, 1280); }
 };
