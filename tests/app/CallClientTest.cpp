@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constant/AppConst.h"
+#include "app/constant/UserListBody.h"
 #include "app/constant/MsgConst.h"
 #include "app/model/AccountVoProxy.h"
 #include "app/model/LocalSharedProxy.h"
@@ -77,8 +78,8 @@ TEST_F(CallClientTest, HostileCallsAreDroppedOrReadAsEmpty) {
                 {QVariantMap{{"users", QVariantList{5, "x", QVariantMap{{"client_hash", "u1"}}}}}});
     EXPECT_EQ(log->names(), (QStringList{C::MODEL_SUCCESS_REQUEST_ONLINE_USERS,
                                          C::MODEL_SUCCESS_REQUEST_ONLINE_USERS}));
-    EXPECT_TRUE(log->entries[0].body.value("users").toList().isEmpty());
-    EXPECT_EQ(log->entries[1].body.value("users").toList(),
+    EXPECT_TRUE(UserListBody::users(log->entries[0].body).isEmpty());
+    EXPECT_EQ(UserListBody::users(log->entries[1].body),
               (QVariantList{QVariantMap{{"client_hash", "u1"}}}));
     EXPECT_FALSE(proxy<RtmpProxy>()->client().hasMethod("getSomethingElse"));
     // Records typed by the server read like plain ones; announcements without one still count.
@@ -95,7 +96,7 @@ TEST_F(CallClientTest, OnlineListAndArrivalsLeaveOutTheBlockedAndTheOwn) {
                 {QVariantMap{{"users", QVariantList{QVariantMap{{"client_hash", "blocked"}},
                                                     QVariantMap{{"client_hash", "a"}},
                                                     QVariantMap{{"client_hash", "b"}}}}}});
-    EXPECT_EQ(log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS).value("users").toList(),
+    EXPECT_EQ(UserListBody::users(log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS)),
               (QVariantList{QVariantMap{{"client_hash", "a"}}, QVariantMap{{"client_hash", "b"}}}));
     serverCalls("getAddClient", {QVariantMap{{"client_hash", "me"}}});
     serverCalls("getAddClient", {QVariantMap{{"client_hash", "blocked"}}});
@@ -103,9 +104,9 @@ TEST_F(CallClientTest, OnlineListAndArrivalsLeaveOutTheBlockedAndTheOwn) {
                                              {"handle_name", "ゆい"},
                                              {"extra", "dropped"}}});
     EXPECT_EQ(log->count(C::MODEL_ADD_ONLINE_CLIENT), 1);
-    const QVariantMap arrived =
-        log->last(C::MODEL_ADD_ONLINE_CLIENT).value("users").toList().value(0).toMap();
-    EXPECT_EQ(arrived.keys(), (QStringList{"client_hash", "comment", "handle_name", "sex"}));
+    const QVariantList arrived = UserListBody::users(log->last(C::MODEL_ADD_ONLINE_CLIENT));
+    ASSERT_EQ(arrived.size(), 1) << "an arrival is a list of one user";
+    EXPECT_EQ(arrived[0].toMap().keys(), (QStringList{"client_hash", "comment", "handle_name", "sex"}));
 }
 
 TEST_F(CallClientTest, PartnerFollowsCallsAndTheChatsStart) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constant/AppConst.h"
+#include "app/constant/CameraListBody.h"
 #include "app/model/DeviceProxy.h"
 #include "app/model/LocalSharedProxy.h"
 #include "app/model/RtmpProxy.h"
@@ -172,7 +173,7 @@ TEST_F(NoPermissionDeviceTest, NothingIsHeldAndTheCameraStartStillReports) {
     EXPECT_EQ(devices().cam(), nullptr);
     EXPECT_EQ(devices().mic(), nullptr);
     core->sendNotification(C::VIEW_GET_CAMERA_INFO);
-    EXPECT_EQ(log->last(C::CONTROLLER_SUCCESS_GET_CAMERA_INFO).value("camArray").toStringList(),
+    EXPECT_EQ(CameraListBody::names(log->last(C::CONTROLLER_SUCCESS_GET_CAMERA_INFO)),
               Script().cameraNames);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ScreenFixture.h"
 #include "app/constant/AppConst.h"
+#include "app/constant/CameraListBody.h"
 #include "app/view/component/VideoChatView.h"
 #include "app/view/component/subview/MainVideo.h"
 #include "app/view/component/subview/SubVideo.h"
@@ -116,7 +117,7 @@ TEST_F(VideoChatScreenTest, LinesArriveAtTheEndAndALineBeforeTheListIsHeldForIt)
     // A second screen whose creation has not completed yet.
     send(C::VIEW_CLOSE_VIDEO_CHAT_VIEW);
     settle();
-    auto* early = new VideoChatView(core, [](room::RoomScreenView* v) {
+    auto* early = new VideoChatView(core, [](shared::ScreenView* v) {
         return std::make_shared<VideoChatViewMediator>(static_cast<VideoChatView*>(v));
     });
     early->setParent(window.get());
@@ -210,8 +211,8 @@ TEST_F(VideoChatScreenTest, RefusedCallsShowTheServersReason) {
     }
     QTest::mouseClick(chat->findChild<QPushButton*>("switch_cam"), Qt::LeftButton);
     EXPECT_EQ(sent(C::VIEW_GET_CAMERA_INFO), 1);
-    send(C::CONTROLLER_SUCCESS_GET_CAMERA_INFO, {{"camArray", QStringList{"a"}}});
-    EXPECT_EQ(log->last(C::VIEW_SHOW_CAMERA_SELECT_VIEW), (QVariantMap{{"camArray", QStringList{"a"}}}));
+    send(C::CONTROLLER_SUCCESS_GET_CAMERA_INFO, CameraListBody::of({"a"}));
+    EXPECT_EQ(CameraListBody::names(log->last(C::VIEW_SHOW_CAMERA_SELECT_VIEW)), QStringList{"a"});
 }
 
 // --- the video widgets ---
