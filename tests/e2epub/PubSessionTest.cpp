@@ -10,6 +10,11 @@ using C = Pub_AppConst;
 
 const QString PubSessionTest::kPhp = QStringLiteral("/sp/publisher/app/chat/php/");
 
+namespace {
+// The app's default screen: 240 dpi, the 720 x 1280 stage at 540 x 960.
+constexpr int kDpi = 240;
+}  // namespace
+
 SessionJournal::SessionJournal() : Mediator(QStringLiteral("SessionJournal")) {
     for (const auto& entry : C::notificationNames()) names_.append(entry.second);
 }
@@ -63,7 +68,8 @@ void PubSessionTest::SetUp() {
     media = std::make_unique<media::ScopedMediaBackend>();
     runtime::RuntimeServices::install(&fakeRuntime, &clock);
     ASSERT_TRUE(dev.start());
-    // The phone's stage at the runtime DPI, as the app's window is.
+    fakeRuntime.setDpi(kDpi);
+    ui::Scale::setRuntimeDpi(kDpi);
     navigator.resize(ui::Scale::size(720, 1280));
     navigator.show();
 }
@@ -71,6 +77,7 @@ void PubSessionTest::SetUp() {
 void PubSessionTest::TearDown() {
     mvc::Facade::removeCore(Pub_ApplicationFacade::NAME);
     runtime::RuntimeServices::install(nullptr, nullptr);
+    ui::Scale::setRuntimeDpi(ui::Scale::APPLICATION_DPI);
     media.reset();
     if (savedHosts_) {
         qputenv("PELIVO_SERVICE_HOSTS", *savedHosts_);
