@@ -2,7 +2,6 @@
 
 #ifdef PELIVO_DEVSERVER
 
-#include <QDir>
 #include <QTest>
 
 #include "aud/constant/Aud_AppConst.h"

@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QJsonDocument>
 #include <QTest>
 

@@ -1,6 +1,5 @@
 #include "ScreenFixture.h"
 
-#include <QDir>
 #include <QTest>
 
 #include "app/constant/AppConst.h"

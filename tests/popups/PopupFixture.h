@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QStringList>
 #include <QTest>
 #include <memory>

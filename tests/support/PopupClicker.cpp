@@ -1,6 +1,5 @@
 #include "support/PopupClicker.h"
 
-#include <QDir>
 #include <QTest>
 
 #include "room/view/popup/RoomPopup.h"

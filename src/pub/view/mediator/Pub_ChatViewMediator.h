@@ -38,6 +38,8 @@ private:
     // From a confirmed start of waiting until its chain ends without waiting: a failed step, a
     // duplicate login, a refused NG-word request.
     bool joinChainRunning_ = false;
+    // From the application of the camera settings on: the devices are ready to be set up.
+    bool preparationBegun_ = false;
     // From the server's first start-wait notice on.
     bool waitingBegun_ = false;
 };
