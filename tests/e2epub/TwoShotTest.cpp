@@ -27,6 +27,16 @@ public:
     std::unique_ptr<media::StreamPlayer> player;
 };
 
+// The main video plays a stream whose picture moves.
+void expectMovingPicture(const MainVideo& mainVideo) {
+    ASSERT_TRUE(mainVideo.player);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainVideo.frames() >= 5; }, kWaitMs))
+        << mainVideo.frames();
+    const QImage first = mainVideo.player->videoSink().lastFrame();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return mainVideo.player->videoSink().lastFrame() != first; }, kWaitMs));
+}
+
 struct TwoShotCase {
     const char* name;
     // Empty: the stand-in's partner moves the performer itself.
@@ -69,12 +79,7 @@ TEST_P(TwoShotTest, MovesInPlaysThePartnerAndSendsCameraAndMicrophone) {
     EXPECT_EQ(journal->contains(C::VIEW_ADD_SYSTEM_COMMENT_LOG), GetParam().chatMode == C::CHAT_MODE_PREMIUM);
 
     // The main video gets the partner's moving picture.
-    ASSERT_TRUE(mainVideo->player);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mainVideo->frames() >= 5; }, kWaitMs))
-        << mainVideo->frames();
-    const QImage first = mainVideo->player->videoSink().lastFrame();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return mainVideo->player->videoSink().lastFrame() != first; }, kWaitMs));
+    ASSERT_NO_FATAL_FAILURE(expectMovingPicture(*mainVideo));
 
     // The own stream now carries the microphone too.
     ASSERT_TRUE(waitFor(C::VIEW_ATTACH_MIC_TO_STREAM, 2));
@@ -116,12 +121,7 @@ TEST_F(PeeperTwoShotTest, ThePartnerIsPlayedNotThePeeperListedAhead) {
     EXPECT_EQ(playKeys[0]["record"]["room_user_hash"], "partner-1");
     EXPECT_EQ(journal->last(C::CONTROLLER_SHOW_CHAT_START).value("nickname"), "partner 1");
 
-    ASSERT_TRUE(mainVideo->player);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mainVideo->frames() >= 5; }, kWaitMs))
-        << mainVideo->frames();
-    const QImage first = mainVideo->player->videoSink().lastFrame();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return mainVideo->player->videoSink().lastFrame() != first; }, kWaitMs));
+    ASSERT_NO_FATAL_FAILURE(expectMovingPicture(*mainVideo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
