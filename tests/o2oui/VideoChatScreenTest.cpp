@@ -187,6 +187,25 @@ TEST_F(VideoChatScreenTest, TapsOnTheLogSendNothing) {
     EXPECT_EQ(lines->count(), 2);
 }
 
+// Dragged down, as a finger pulls it, the log shows older lines.
+TEST_F(VideoChatScreenTest, DraggingTheLogScrollsBackToOlderLines) {
+    for (int i = 0; i < 40; ++i) send(C::MODEL_GET_MESSAGE, {{"message", QString::number(i)}});
+    settle();
+    MessageListView* lines = chat->chatLogArea();
+    ASSERT_EQ(lines->remainingScrollDistance(), 0);
+    QWidget* viewport = lines->viewport();
+    const QPoint from(viewport->width() / 2, viewport->height() / 4);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(viewport, from + QPoint(0, step * 20));
+        settle(5);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 200));
+    settle();
+    EXPECT_GT(lines->remainingScrollDistance(), 100);
+    EXPECT_EQ(log->count(C::VIEW_REQUEST_SEND_MESSAGE), 0);
+}
+
 TEST_F(VideoChatScreenTest, ChatColumnStartsBelowTheVideoAndInputRow) {
     ASSERT_GT(chat->chatLogAreaAndControllArea()->y(), chat->videoArea()->height())
         << "laid out at the first sizing";

@@ -3,26 +3,16 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
-#include <QScroller>
 #include <algorithm>
 
 #include "app/view/component/subview/MessageListModel.h"
+#include "shared/view/Widgets.h"
 
 MessageListView::MessageListView(QWidget* parent)
     : QAbstractItemView(parent), lines_(new MessageListModel(this)) {
     setModel(lines_);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    shared::Widgets::touchList(this);
     setAutoScroll(false);
-    setFocusPolicy(Qt::NoFocus);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAutoFillBackground(false);
-    viewport()->setAutoFillBackground(false);
-    // Scrolled by dragging, as on a touch screen.
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
 }
 
 int MessageListView::count() const { return lines_->rowCount(); }
