@@ -74,7 +74,8 @@ void MessageListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 void MessageListView::rowsInserted(const QModelIndex& parent, int start, int end) {
     QAbstractItemView::rowsInserted(parent, start, end);
-    measureFrom(start);
+    // Rows measured at another width are measured again with the new ones.
+    measureFrom(viewport()->width() == measuredWidth_ ? start : 0);
 }
 
 void MessageListView::reset() {
