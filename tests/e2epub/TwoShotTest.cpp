@@ -33,8 +33,8 @@ void expectMovingPicture(const MainVideo& mainVideo) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return mainVideo.frames() >= 5; }, kWaitMs))
         << mainVideo.frames();
     const QImage first = mainVideo.player->videoSink().lastFrame();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return mainVideo.player->videoSink().lastFrame() != first; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainVideo.player->videoSink().lastFrame() != first; },
+                                kWaitMs));
 }
 
 struct TwoShotCase {
@@ -104,9 +104,9 @@ TEST_F(PeeperTwoShotTest, ThePartnerIsPlayedNotThePeeperListedAhead) {
                              {"member_type", 2},
                              {"chat_mode", 6},
                              {"nickname", "peeper"}};
-    ASSERT_TRUE(dev.roomControl("push", {{"name", "getAddClient"},
-                                         {"args", QJsonArray{peeper}},
-                                         {"target", roomUserHash()}}));
+    ASSERT_TRUE(dev.roomControl(
+        "push",
+        {{"name", "getAddClient"}, {"args", QJsonArray{peeper}}, {"target", roomUserHash()}}));
     ASSERT_TRUE(waitFor(C::MODEL_GET_ADD_CLIENT));
     ASSERT_TRUE(dev.roomControl("partner", {{"delay_ms", 0}}));
     ASSERT_TRUE(waitFor(C::CONTROLLER_ATTACH_STREAM_TO_MAIN_VIDEO))

@@ -13,11 +13,11 @@
 
 #include "RoomCores.h"
 #include "aud/constant/Aud_AppConst.h"
-#include "pub/model/Pub_SystemParamProxy.h"
 #include "platform/rtmp/MediaSource.h"
+#include "pub/model/Pub_SystemParamProxy.h"
 #include "shared/model/StreamSources.h"
-#include "support/QtPrinters.h"
 #include "support/DevserverSuite.h"
+#include "support/QtPrinters.h"
 
 namespace {
 
@@ -334,13 +334,19 @@ TEST_F(PartnerLookupTest, EveryLookupTakesTheMemberTheMoveNamed) {
     };
     const Case cases[] = {
         {"named", C::MODEL_GET_MOVE_TWO_SHOT, {{"room_user_hash", "partner-1"}}, "", "partner-1"},
-        {"premiumNamed", C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT, {{"room_user_hash", "peeper-2"}}, "",
+        {"premiumNamed",
+         C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT,
+         {{"room_user_hash", "peeper-2"}},
+         "",
          "peeper-2"},
         // A move that names nobody keeps the first listed viewer.
         {"namesNobody", C::MODEL_GET_MOVE_TWO_SHOT, {}, "", "gone-0"},
         // The named partner left: nobody, and never the viewer listed ahead.
-        {"namedPartnerLeft", C::MODEL_GET_MOVE_TWO_SHOT, {{"room_user_hash", "partner-1"}},
-         "partner-1", ""},
+        {"namedPartnerLeft",
+         C::MODEL_GET_MOVE_TWO_SHOT,
+         {{"room_user_hash", "partner-1"}},
+         "partner-1",
+         ""},
         {"namedUnlisted", C::MODEL_GET_MOVE_TWO_SHOT, {{"room_user_hash", "stranger"}}, "", ""},
     };
     for (const Case& c : cases) {
