@@ -64,6 +64,7 @@ struct Anchors {
 struct Sample {
     double cpu = 0;
     long rssKb = 0;
+    long anonKb = 0;
 };
 
 struct Startup {
@@ -153,7 +154,8 @@ QList<Sample> performerTwoShot(const PrivateXServer& x, double minutes) {
     for (int minute = 0; minute < wholeMinutes && app.running(); ++minute) {
         spin(60000);
         const double now = ProcessUsage::cpuSeconds(app.pid());
-        samples.append({now - before, ProcessUsage::residentKb(app.pid())});
+        samples.append({now - before, ProcessUsage::statusKb(app.pid(), "VmRSS:"),
+                        ProcessUsage::statusKb(app.pid(), "RssAnon:")});
         before = now;
     }
     return samples;
@@ -221,10 +223,11 @@ void printTwoShot(const QList<Sample>& samples, const Anchors& a) {
     double total = 0;
     long peak = 0;
     for (qsizetype i = 0; i < samples.size(); ++i) {
-        perMinute += QStringLiteral(" [%1] %2 s %3 MB")
+        perMinute += QStringLiteral(" [%1] %2 s %3 MB (%4 MB private)")
                          .arg(i + 1)
                          .arg(samples[i].cpu, 0, 'f', 2)
-                         .arg(double(samples[i].rssKb) / 1024, 0, 'f', 1);
+                         .arg(double(samples[i].rssKb) / 1024, 0, 'f', 1)
+                         .arg(double(samples[i].anonKb) / 1024, 0, 'f', 1);
         total += samples[i].cpu;
         peak = std::max(peak, samples[i].rssKb);
     }
@@ -243,11 +246,13 @@ void printTwoShot(const QList<Sample>& samples, const Anchors& a) {
         "two-shot CPU %.2f s per minute: against encode + decode-and-scale %.2f s ratio %.2f "
         "(goal 1.00), against encode + half of ffplay %.2f s ratio %.2f (goal 1.00); resident "
         "memory peak %.1f MB (goal 150 MB, ratio %.2f); from minute 2 memory flat within 2 MB: "
-        "%s, CPU flat within 5 %%: %s\n",
+        "%s (private memory: %s), CPU flat within 5 %%: %s\n",
         cpu, encodeAndDecode, ratio(cpu, encodeAndDecode), encodeAndHalfPlay,
         ratio(cpu, encodeAndHalfPlay), double(peak) / 1024, ratio(double(peak) / 1024, 150),
         within(samples, 2048, false, [](const Sample& s) { return double(s.rssKb); }) ? "yes"
                                                                                       : "no",
+        within(samples, 2048, false, [](const Sample& s) { return double(s.anonKb); }) ? "yes"
+                                                                                       : "no",
         within(samples, 0.05, true, [](const Sample& s) { return s.cpu; }) ? "yes" : "no");
 }
 
