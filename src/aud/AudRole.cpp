@@ -13,17 +13,17 @@
 #include "aud/view/mediator/Aud_PointInfoRetryMediator.h"
 #include "mvc/Facade.h"
 #include "room/model/RoomRunProxies.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
-using room::RecordFields;
+using shared::RecordFields;
 
 namespace {
 
 std::shared_ptr<Aud_ClientVO> seededRecord(const QVariant& hash, const QVariant& chatMode,
                                            int memberType, bool isMe) {
     auto record = std::make_shared<Aud_ClientVO>();
-    RecordFields::store(RecordFields::of(*record), QStringLiteral("hash"), hash);
-    RecordFields::store(RecordFields::of(*record), QStringLiteral("chatMode"), chatMode);
+    shared::RecordFields::store(shared::RecordFields::of(*record), QStringLiteral("hash"), hash);
+    shared::RecordFields::store(shared::RecordFields::of(*record), QStringLiteral("chatMode"), chatMode);
     record->memberType = memberType;
     record->isMe = isMe;
     return record;
@@ -40,7 +40,7 @@ void AudRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     auto systemParam = std::make_shared<Aud_SystemParamProxy>();
     auto& sp = systemParam->vo;
     room::RoomRunProxies<AudRole>::takeLaunchValues(sp, params);
-    RecordFields::store(RecordFields::of(sp), QStringLiteral("lang"), params.value("lang"));
+    shared::RecordFields::store(shared::RecordFields::of(sp), QStringLiteral("lang"), params.value("lang"));
     core.registerProxy(systemParam);
 
     auto clients = std::make_shared<Aud_ClientsProxy>();
@@ -107,7 +107,7 @@ bool AudRole::mayApplyMicSetting(Aud_DeviceProxy&) {
 
 int AudRole::requestedCameraIndex(const QVariantMap& body, const Aud_DeviceProxy& devices) {
     const QVariant index = body.value(QStringLiteral("cam_index"));
-    return RecordFields::isAbsent(index) ? devices.vo.camIndex : RecordFields::toInteger(index);
+    return shared::RecordFields::isAbsent(index) ? devices.vo.camIndex : shared::RecordFields::toInteger(index);
 }
 
 QVariantMap AudRole::changedCameraAnswer(Aud_DeviceProxy& devices, const Aud_ClientsProxy&,

@@ -15,9 +15,9 @@
 #include "pub/model/Pub_SystemParamProxy.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "room/model/RoomRunProxies.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
-using room::RecordFields;
+using shared::RecordFields;
 
 QStringList PubRole::releaseOrder() {
     return {Pub_HttpProxy::NAME, QStringLiteral("Pub_SoProxy"), QStringLiteral("Pub_RtmpProxy"),
@@ -31,7 +31,7 @@ void PubRole::registerRunProxies(mvc::Facade& core, const QVariantMap& params) {
     core.registerProxy(systemParam);
 
     auto me = std::make_shared<Pub_ClientVO>();
-    RecordFields::store(RecordFields::of(*me), QStringLiteral("hash"), params.value("hash"));
+    shared::RecordFields::store(shared::RecordFields::of(*me), QStringLiteral("hash"), params.value("hash"));
     me->isMe = true;
     me->chatMode = AppConst::CHAT_MODE_NONE;
     me->stat = AppConst::PUBLISHER_STAT_NONE;
@@ -51,7 +51,7 @@ std::optional<QVariantMap> PubRole::connectInfoRequest(const Pub_ClientsProxy& c
 }
 
 void PubRole::takeConnectInfo(Pub_ClientVO& me, const QVariantMap& connectInfo) {
-    RecordFields::store(RecordFields::of(me), QStringLiteral("roomUserHash"),
+    shared::RecordFields::store(shared::RecordFields::of(me), QStringLiteral("roomUserHash"),
                         connectInfo.value(QStringLiteral("room_user_hash")));
 }
 
@@ -132,7 +132,7 @@ bool PubRole::mayApplyMicSetting(Pub_DeviceProxy& devices) {
 }
 
 int PubRole::requestedCameraIndex(const QVariantMap& body, const Pub_DeviceProxy&) {
-    return RecordFields::toInteger(body.value(QStringLiteral("cam_index")));
+    return shared::RecordFields::toInteger(body.value(QStringLiteral("cam_index")));
 }
 
 QVariantMap PubRole::changedCameraAnswer(Pub_DeviceProxy& devices, const Pub_ClientsProxy& clients,

@@ -44,7 +44,7 @@ public:
         auto* bar = new QWidget();
         bar->resize(400, 120);
         B* button = new B(bar);
-        room::RoomWidgetLife::initializeTree(bar);
+        shared::WidgetLife::initializeTree(bar);
         this->made.push_back(bar);
         bar->show();
         QCoreApplication::processEvents();
@@ -147,7 +147,7 @@ TEST_F(AudButtonTest, PeepModeHidesTheVideoSettingButton) {
 TEST_F(PubButtonTest, AButtonThatLeftSendsNothing) {
     auto* button = shown<Pub_CloseChatButton>();
     ASSERT_TRUE(core->hasMediator("Pub_CloseChatButtonMediator"));
-    room::RoomWidgetLife::leaveTree(button);
+    shared::WidgetLife::leaveTree(button);
     EXPECT_FALSE(core->hasMediator("Pub_CloseChatButtonMediator"));
     EXPECT_TRUE(tapped(button).isEmpty());
 }

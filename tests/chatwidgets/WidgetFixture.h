@@ -12,7 +12,7 @@
 #include "platform/runtime/FakeClock.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/Scale.h"
-#include "room/view/RoomWidgetLife.h"
+#include "shared/view/WidgetLife.h"
 #include "support/FakeRuntime.h"
 #include "support/NotificationJournal.h"
 #include "support/QtPrinters.h"
@@ -47,7 +47,7 @@ public:
     W* make(QSize size = {480, 300}) {
         auto* widget = new W();
         widget->resize(size);
-        room::RoomWidgetLife::initializeTree(widget);
+        shared::WidgetLife::initializeTree(widget);
         QCoreApplication::processEvents();
         made.push_back(widget);
         return widget;

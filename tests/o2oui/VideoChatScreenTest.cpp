@@ -116,7 +116,7 @@ TEST_F(VideoChatScreenTest, LinesArriveAtTheEndAndALineBeforeTheListIsHeldForIt)
     // A second screen whose creation has not completed yet.
     send(C::VIEW_CLOSE_VIDEO_CHAT_VIEW);
     settle();
-    auto* early = new VideoChatView(core, [](room::RoomScreenView* v) {
+    auto* early = new VideoChatView(core, [](shared::ScreenView* v) {
         return std::make_shared<VideoChatViewMediator>(static_cast<VideoChatView*>(v));
     });
     early->setParent(window.get());

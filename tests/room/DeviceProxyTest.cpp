@@ -3,7 +3,7 @@
 #include "aud/model/Aud_DeviceProxy.h"
 #include "platform/media/ScopedMediaBackend.h"
 #include "pub/model/Pub_DeviceProxy.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ TEST(DeviceProxyTest, RecordsStartAsTheRolesDefine) {
     EXPECT_EQ(pub.micNames(), QStringList{"Mic 0"});
     Aud_DeviceProxy aud;
     EXPECT_TRUE(aud.vo.camChangeFirst);
-    EXPECT_FALSE(room::RecordFields::declares(room::RecordFields::of(std::as_const(aud.vo)),
+    EXPECT_FALSE(shared::RecordFields::declares(shared::RecordFields::of(std::as_const(aud.vo)),
                                               "qualitySetting"));
 }
 

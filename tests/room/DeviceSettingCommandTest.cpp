@@ -6,7 +6,7 @@
 
 #include "RoomCores.h"
 #include "room/model/RoomHttpProxy.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "support/DevserverSuite.h"
 #include "support/QtPrinters.h"
 
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(r.camFpsHigh, 0);
                         EXPECT_EQ(r.camQualityHigh, 0);
                         EXPECT_EQ(r.camKeyFrameIntervalHigh,
-                                  room::RecordFields::toInteger(QStringLiteral("1e20")));
+                                  shared::RecordFields::toInteger(QStringLiteral("1e20")));
                         EXPECT_EQ(r.micQuality, 5);
                     }},
         SettingCase{"FlagsAreTrueOnlyForTheExactText",

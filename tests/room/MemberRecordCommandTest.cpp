@@ -99,7 +99,7 @@ TEST_F(MemberRecordCommandTest, OwnRecordTakesTheBodyByTheCopyRule) {
         PubRole::registerRunProxies(*pub, {{"hash", "me"}});
         pub->sendNotification(C::VIEW_UPDATE_MY_CLIENT, c.body);
         const auto& me = *pubList().front();
-        EXPECT_EQ(room::RecordFields::read(room::RecordFields::of(me), c.field), c.expected);
+        EXPECT_EQ(shared::RecordFields::read(shared::RecordFields::of(me), c.field), c.expected);
         EXPECT_EQ(pubList().size(), 1u);
     }
 }

@@ -13,7 +13,7 @@
 #include "RoomCores.h"
 #include "aud/constant/Aud_AppConst.h"
 #include "platform/rtmp/MediaSource.h"
-#include "room/model/RoomStreamSources.h"
+#include "shared/model/StreamSources.h"
 #include "support/DevserverSuite.h"
 
 namespace {
@@ -123,7 +123,7 @@ TEST_F(RoomDeviceCallTest, BackgroundDetachesThePublishedCameraAndPutsItBack) {
     media::Camera* camera = cores_->pubDevices().cam();
     ASSERT_NE(camera, nullptr);
     media::CameraStreamSource* source = media::CameraStreamSource::of(camera);
-    cores_->pubRtmp().attachCamera(room::RoomStreamSources::of(camera));
+    cores_->pubRtmp().attachCamera(shared::StreamSources::of(camera));
     ASSERT_EQ(source->sinkCount(), 1);
 
     cores_->pub->sendNotification(C::DEACTIVE);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "room/constant/RoomAppConst.h"
+#include "shared/constant/SharedConst.h"
 
 // Every notification name of the one-to-one core as X(IDENTIFIER, "value"). A name's value is
 // its identifier in lower case but for STARTUP, VIEW_SHOW_REGIST_NO_HANDLE_ERROR and
@@ -152,7 +152,7 @@
 // The one-to-one core's vocabulary: its notification names and its values. The room cores
 // have their own; a name spelt alike there is another notification.
 struct AppConst {
-    using NameTable = RoomAppConst::NameTable;
+    using NameTable = shared::SharedConst::NameTable;
 
     APP_NOTIFICATIONS(PELIVO_NOTIFICATION_CONSTANT)
 

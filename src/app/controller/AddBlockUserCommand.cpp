@@ -1,10 +1,10 @@
 #include "app/controller/AddBlockUserCommand.h"
 
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 void AddBlockUserCommand::execute(const mvc::Notification& notification) {
     if (const auto me = account()) {
         me->addBlockUser(
-            room::RecordFields::toText(notification.value(QStringLiteral("client_hash"))));
+            shared::RecordFields::toText(notification.value(QStringLiteral("client_hash"))));
     }
 }

@@ -1,7 +1,7 @@
 #include "app/controller/AdjustCameraSizeCommand.h"
 
 #include "platform/media/Camera.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 void AdjustCameraSizeCommand::execute(const mvc::Notification& notification) {
     const auto d = devices();
@@ -10,7 +10,7 @@ void AdjustCameraSizeCommand::execute(const mvc::Notification& notification) {
     const int width = d->connectNumber(&XMLDataVO::videoWidth);
     const int height = d->connectNumber(&XMLDataVO::videoHeight);
     const int fps = d->connectNumber(&XMLDataVO::videoFps);
-    switch (room::RecordFields::toInteger(notification.value(QStringLiteral("rotation")))) {
+    switch (shared::RecordFields::toInteger(notification.value(QStringLiteral("rotation")))) {
         case 0:
         case 180:
             camera->setMode(width, height, fps);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/constant/AppConst.h"
-#include "room/controller/ExitCommand.h"
+#include "shared/controller/ExitCommand.h"
 
 // Quits the app at once.
-using ExitCommand = room::ExitCommand<AppConst>;
+using ExitCommand = shared::ExitCommand<AppConst>;

@@ -2,8 +2,8 @@
 
 #include "app/constant/AppConst.h"
 #include "app/model/DevicePermissionProxy.h"
-#include "room/controller/GetDevicePermissionCommand.h"
+#include "shared/controller/GetDevicePermissionCommand.h"
 
 // Asks for the camera, then the microphone; "controller_get_device_permission" at the end.
 using GetDevicePermissionCommand =
-    room::GetDevicePermissionCommand<DevicePermissionProxy, AppConst::CONTROLLER_GET_DEVICE_PERMISSION>;
+    shared::GetDevicePermissionCommand<DevicePermissionProxy, AppConst::CONTROLLER_GET_DEVICE_PERMISSION>;

@@ -1,12 +1,12 @@
 #include "app/controller/RequestChangeCameraCommand.h"
 
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 void RequestChangeCameraCommand::execute(const mvc::Notification& notification) {
     const auto d = devices();
     const auto client = rtmp();
     if (!d || !client) return;
-    const int chosen = room::RecordFields::toInteger(notification.value(QStringLiteral("camNumber")));
+    const int chosen = shared::RecordFields::toInteger(notification.value(QStringLiteral("camNumber")));
     if (chosen == d->getCurrentCamNumber()) return;
     client->attachNewCamera(notification.getBody());
 }

@@ -1,21 +1,21 @@
 #include "app/controller/SaveRegisterInfoCommand.h"
 
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
-using room::RecordFields;
+using shared::RecordFields;
 
 void SaveRegisterInfoCommand::execute(const mvc::Notification& notification) {
     const QVariantMap& body = notification.getBody();
-    const QString handleName = RecordFields::toText(body.value(QStringLiteral("handle_name")));
-    const QString comment = RecordFields::toText(body.value(QStringLiteral("comment")));
-    const int sex = RecordFields::toInteger(body.value(QStringLiteral("sex")));
+    const QString handleName = shared::RecordFields::toText(body.value(QStringLiteral("handle_name")));
+    const QString comment = shared::RecordFields::toText(body.value(QStringLiteral("comment")));
+    const int sex = shared::RecordFields::toInteger(body.value(QStringLiteral("sex")));
     const auto so = store();
-    if (so && RecordFields::toFlag(body.value(QStringLiteral("isOnStorageData")))) {
+    if (so && shared::RecordFields::toFlag(body.value(QStringLiteral("isOnStorageData")))) {
         so->flush({{LocalSharedProxy::HANDLE_NAME, handleName},
                    {LocalSharedProxy::SEX, sex},
                    {LocalSharedProxy::COMMENT, comment},
                    {LocalSharedProxy::CLIENT_HASH,
-                    RecordFields::toText(body.value(QStringLiteral("client_hash")))},
+                    shared::RecordFields::toText(body.value(QStringLiteral("client_hash")))},
                    {LocalSharedProxy::DEVICE_TYPE, AppConst::DEVICE_TYPE_ANDROID}});
     }
     if (const auto me = account()) {

@@ -10,12 +10,12 @@
 #include "mvc/Facade.h"
 #include "platform/media/Camera.h"
 #include "platform/media/Microphone.h"
-#include "room/model/RoomStreamSources.h"
-#include "room/model/RoomWireRecord.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/StreamSources.h"
+#include "shared/model/WireRecord.h"
+#include "shared/model/vo/RecordFields.h"
 
-using room::RecordFields;
-using room::RoomWireRecord;
+using shared::RecordFields;
+using shared::WireRecord;
 
 namespace {
 
@@ -32,7 +32,7 @@ const QString kRotation = QStringLiteral("rotation");
 
 // The reason of a failed answer, as the text a dialog shows.
 QString reasonOf(const QVariantMap& answer) {
-    return RecordFields::toText(answer.value(kReason));
+    return shared::RecordFields::toText(answer.value(kReason));
 }
 
 // The answer itself, with its reason as the message to show.
@@ -56,7 +56,7 @@ std::function<QVariantMap(const QVariantMap&)> titled(const QString& title) {
 QVariantList userRecords(const QVariant& users) {
     QVariantList records;
     for (const QVariant& user : users.toList()) {
-        if (const auto record = RoomWireRecord::recordOf({user})) records.append(*record);
+        if (const auto record = shared::WireRecord::recordOf({user})) records.append(*record);
     }
     return records;
 }
@@ -94,7 +94,7 @@ void RtmpProxy::registerCallbacks() {
 
 void RtmpProxy::on(const QString& name, Handler handler, bool required) {
     calls_.add(name, [handler = std::move(handler), required](const QVariantList& args) {
-        const auto record = RoomWireRecord::recordOf(args);
+        const auto record = shared::WireRecord::recordOf(args);
         if (record) {
             handler(*record);
         } else if (!required) {
@@ -107,7 +107,7 @@ void RtmpProxy::answer(const QString& name, const QString& failed,
                        std::function<QVariantMap(const QVariantMap&)> failure, Handler success) {
     on(name, [this, failed, failure = std::move(failure),
               success = std::move(success)](const QVariantMap& a) {
-        if (RoomWireRecord::isFailed(a)) {
+        if (shared::WireRecord::isFailed(a)) {
             sendNotification(failed, failure(a));
         } else if (success) {
             success(a);
@@ -156,7 +156,7 @@ void RtmpProxy::registerAnnouncements() {
     on("getStartChat", [this](const QVariantMap& a) { onStartChat(a); });
     on("getMessage", [this](const QVariantMap& a) {
         sendNotification(C::MODEL_GET_MESSAGE,
-                         {{kMessage, RecordFields::toText(a.value(QStringLiteral("msg")))}});
+                         {{kMessage, shared::RecordFields::toText(a.value(QStringLiteral("msg")))}});
     });
     on("getPartnerCamOFF",
        [this](const QVariantMap&) { sendNotification(C::MODEL_GET_PARTNER_CAM_OFF); }, false);
@@ -265,7 +265,7 @@ void RtmpProxy::onOnlineUsers(const QVariantMap& answer) {
     const auto me = account();
     QVariantList users;
     for (const QVariant& user : userRecords(answer.value(kUsers))) {
-        const QString hash = RecordFields::toText(user.toMap().value(kClientHash));
+        const QString hash = shared::RecordFields::toText(user.toMap().value(kClientHash));
         if (!me || !me->isBlockList(hash)) users.append(user);
     }
     sendNotification(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, {{kUsers, users}});
@@ -280,13 +280,13 @@ void RtmpProxy::onCamOn() {
 
 void RtmpProxy::onChangeCameraRotation(const QVariantMap& answer) {
     if (const auto s = store()) {
-        s->flush(LocalSharedProxy::CAM_ROTATION, RecordFields::toInteger(answer.value(kRotation)));
+        s->flush(LocalSharedProxy::CAM_ROTATION, shared::RecordFields::toInteger(answer.value(kRotation)));
     }
     sendNotification(C::MODEL_SUCCESS_REQUEST_CHANGE_CAMERA_ROTATION, answer);
 }
 
 void RtmpProxy::onChatCall(const QVariantMap& announcement) {
-    const QString caller = RecordFields::toText(announcement.value(kCallerClientHash));
+    const QString caller = shared::RecordFields::toText(announcement.value(kCallerClientHash));
     const auto me = account();
     if (me && me->isBlockList(caller)) {
         requestAnswerChatCall({{kResult, C::CHAT_CALL_DENY}, {kCallerClientHash, caller}});
@@ -300,8 +300,8 @@ void RtmpProxy::onChatCall(const QVariantMap& announcement) {
 // the current partner gave up an invitation already replaced, and the open one stays.
 void RtmpProxy::onStopChatCall(const QVariantMap& announcement) {
     const QVariant caller = announcement.value(kClientHash);
-    if (!RecordFields::isAbsent(caller) &&
-        RecordFields::toText(caller) != vo.partnerClientHash) {
+    if (!shared::RecordFields::isAbsent(caller) &&
+        shared::RecordFields::toText(caller) != vo.partnerClientHash) {
         return;
     }
     sendNotification(C::MODEL_GET_STOP_CHAT_CALL);
@@ -309,8 +309,8 @@ void RtmpProxy::onStopChatCall(const QVariantMap& announcement) {
 
 void RtmpProxy::onAnswerChatCall(const QVariantMap& announcement) {
     const QVariant result = announcement.value(kResult);
-    if (RecordFields::isAbsent(result)) return;
-    const double value = RecordFields::toReal(result);
+    if (shared::RecordFields::isAbsent(result)) return;
+    const double value = shared::RecordFields::toReal(result);
     if (value == C::RESULT_SUCCESS) {
         sendNotification(C::MODEL_ACCEPT_GET_ANSWER_CHAT_CALL);
     } else if (value == C::RESULT_FAILED) {
@@ -320,14 +320,14 @@ void RtmpProxy::onAnswerChatCall(const QVariantMap& announcement) {
 }
 
 void RtmpProxy::onStartChat(const QVariantMap& announcement) {
-    vo.publishKey = RecordFields::toText(announcement.value(QStringLiteral("publish_key")));
-    vo.playKey = RecordFields::toText(announcement.value(QStringLiteral("play_key")));
+    vo.publishKey = shared::RecordFields::toText(announcement.value(QStringLiteral("publish_key")));
+    vo.playKey = shared::RecordFields::toText(announcement.value(QStringLiteral("play_key")));
     vo.partnerClientHash = vo.playKey;
     sendNotification(C::MODEL_SHOW_VIDEO_CHAT_VIEW);
 }
 
 void RtmpProxy::onAddClient(const QVariantMap& announcement) {
-    const QString hash = RecordFields::toText(announcement.value(kClientHash));
+    const QString hash = shared::RecordFields::toText(announcement.value(kClientHash));
     if (isOwnOrBlocked(hash)) return;
     QVariantMap user;
     for (const char* field : {"handle_name", "comment", "sex", "client_hash"}) {
@@ -373,7 +373,7 @@ void RtmpProxy::stopPlay() {
 // --- devices ---
 
 void RtmpProxy::putCamera(media::Camera* camera) {
-    if (vo.publishNetStream) vo.publishNetStream->attachCamera(room::RoomStreamSources::of(camera));
+    if (vo.publishNetStream) vo.publishNetStream->attachCamera(shared::StreamSources::of(camera));
 }
 
 void RtmpProxy::sendCamOn(int rotation) {
@@ -410,7 +410,7 @@ void RtmpProxy::attachNewCamera(const QVariantMap& choice) {
     if (!d) return;
     putCamera(nullptr);
     d->vo.camLastStatusOn = false;
-    d->setCurrentCamera(RecordFields::toInteger(choice.value(QStringLiteral("camNumber"))));
+    d->setCurrentCamera(shared::RecordFields::toInteger(choice.value(QStringLiteral("camNumber"))));
     const auto s = store();
     if (s) s->flush(LocalSharedProxy::CAM_NUMBER, d->getCurrentCamNumber());
     d->adjustMode();
@@ -445,7 +445,7 @@ void RtmpProxy::attachMic() {
         d->vo.micLastStatusOn = true;
     }
     if (vo.publishNetStream) {
-        vo.publishNetStream->attachAudio(room::RoomStreamSources::of(microphone));
+        vo.publishNetStream->attachAudio(shared::StreamSources::of(microphone));
     }
 }
 

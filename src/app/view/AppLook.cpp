@@ -6,7 +6,7 @@
 #include "app/view/AppStyle.h"
 #include "platform/ui/PillButton.h"
 #include "platform/ui/Scale.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 static void initAppResources() { Q_INIT_RESOURCE(app); }
 
@@ -62,7 +62,7 @@ void AppLook::style(ui::PillButton* button, Kind kind) {
     }
 }
 
-void AppLook::fill(QWidget* widget, const QString& color) { room::RoomWidgets::fill(widget, color); }
+void AppLook::fill(QWidget* widget, const QString& color) { shared::Widgets::fill(widget, color); }
 
 void AppLook::setTextColor(QLabel* label, const QString& color) {
     QPalette p = label->palette();

@@ -1,6 +1,6 @@
 #pragma once
 
 #include "aud/AudRole.h"
-#include "room/controller/ExitCommand.h"
+#include "shared/controller/ExitCommand.h"
 
-using Aud_ExitCommand = room::ExitCommand<AudRole>;
+using Aud_ExitCommand = shared::ExitCommand<AudRole>;

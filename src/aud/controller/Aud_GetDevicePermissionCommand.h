@@ -2,7 +2,7 @@
 
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/model/Aud_DevicePermissionProxy.h"
-#include "room/controller/GetDevicePermissionCommand.h"
+#include "shared/controller/GetDevicePermissionCommand.h"
 
-using Aud_GetDevicePermissionCommand = room::GetDevicePermissionCommand<Aud_DevicePermissionProxy,
+using Aud_GetDevicePermissionCommand = shared::GetDevicePermissionCommand<Aud_DevicePermissionProxy,
                                     Aud_AppConst::CONTROLLER_SUCCESS_GET_DEVICE_PERMISSION>;

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "room/model/RoomDevicePermissionProxy.h"
+#include "shared/model/DevicePermissionHelper.h"
 
 // The audience core's permission helper; made for one asking, never registered.
-class Aud_DevicePermissionProxy : public room::RoomDevicePermissionProxy {
+class Aud_DevicePermissionProxy : public shared::DevicePermissionHelper {
 public:
     static inline const QString NAME = QStringLiteral("Aud_DevicePermissionProxy");
 };

@@ -3,7 +3,7 @@
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/model/Aud_ClientsProxy.h"
 #include "aud/model/Aud_SoProxy.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace {
 
@@ -92,11 +92,11 @@ void Aud_RtmpProxy::routePlayKey(const QVariantMap& push) {
         clients ? clients->getClient(QStringLiteral("memberType"), C::MEMBER_TYPE_PUBLISHER)
                 : nullptr;
     if (!performer) return;
-    if (room::RecordFields::fieldEquals(room::RecordFields::of(std::as_const(*performer)),
+    if (shared::RecordFields::fieldEquals(shared::RecordFields::of(std::as_const(*performer)),
                                         QStringLiteral("roomUserHash"),
                                         push.value(kRoomUserHash))) {
         sendNotification(C::MODEL_GET_PLAY_KEY, push);
         return;
     }
-    startPlayVoice(room::RecordFields::toText(push.value(QStringLiteral("key"))));
+    startPlayVoice(shared::RecordFields::toText(push.value(QStringLiteral("key"))));
 }

@@ -2,7 +2,7 @@
 
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/model/Aud_ClientsProxy.h"
-#include "room/model/RoomWireRecord.h"
+#include "shared/model/WireRecord.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ Aud_SoProxy::Aud_SoProxy() : RoomSoProxy(NAME, C::MEMBER_TYPE_PUBLISHER, vo_) {
     });
     on("getMovePeep", ownOnly(C::MODEL_GET_MOVE_PEEP));
     on("getMoveMultiVoice", [this](const QVariantMap& m) {
-        if (room::RoomWireRecord::equalsNumber(m.value(QStringLiteral("type")),
+        if (shared::WireRecord::equalsNumber(m.value(QStringLiteral("type")),
                                                C::AUDIENCE_VOICE_TYPE_ALL)) {
             sendNotification(C::MODEL_REQUEST_VOICE_PLAY_KEY,
                              {{kRoomUserHash, m.value(kRoomUserHash)}});
         }
     });
     on("getCanMultiVoice", [this](const QVariantMap& m) {
-        if (room::RoomWireRecord::equalsNumber(m.value(QStringLiteral("result")),
+        if (shared::WireRecord::equalsNumber(m.value(QStringLiteral("result")),
                                                C::MIC_AVAILABLE_PURCHASE)) {
             sendNotification(C::MODEL_STOP_PLAY_VOICE);
         }

@@ -1,7 +1,7 @@
 #include "aud/util/Aud_PresentCatalogue.h"
 
 #include "aud/constant/Aud_AppConst.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 QList<Aud_PresentCatalogue::Offer> Aud_PresentCatalogue::offers(const QVariant& presentChargePoint) {
     QList<Offer> offered;
@@ -11,15 +11,15 @@ QList<Aud_PresentCatalogue::Offer> Aud_PresentCatalogue::offers(const QVariant& 
     const QVariantList entries = presentChargePoint.toList();
     for (qsizetype i = 0; i < entries.size() && i < BUTTON_COUNT; ++i) {
         const QVariantMap entry = entries[i].toMap();
-        offered.append({room::RecordFields::toText(entry.value(QStringLiteral("present_point"))) +
+        offered.append({shared::RecordFields::toText(entry.value(QStringLiteral("present_point"))) +
                             QStringLiteral("pt"),
-                        room::RecordFields::toText(entry.value(QStringLiteral("present_name")))});
+                        shared::RecordFields::toText(entry.value(QStringLiteral("present_name")))});
     }
     return offered;
 }
 
 bool Aud_PresentCatalogue::isShortage(const QVariantMap& refusal) {
     const QVariant reason = refusal.value(QStringLiteral("reason"));
-    return !room::RecordFields::isAbsent(reason) &&
-           room::RecordFields::toInteger(reason) == Aud_AppConst::REASON_SHORTAGE_POINT;
+    return !shared::RecordFields::isAbsent(reason) &&
+           shared::RecordFields::toInteger(reason) == Aud_AppConst::REASON_SHORTAGE_POINT;
 }

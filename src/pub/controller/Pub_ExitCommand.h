@@ -1,6 +1,6 @@
 #pragma once
 
 #include "pub/PubRole.h"
-#include "room/controller/ExitCommand.h"
+#include "shared/controller/ExitCommand.h"
 
-using Pub_ExitCommand = room::ExitCommand<PubRole>;
+using Pub_ExitCommand = shared::ExitCommand<PubRole>;

@@ -4,9 +4,9 @@
 
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/util/Pub_Log.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
-using room::RecordFields;
+using shared::RecordFields;
 
 Pub_LocalSoProxy::Pub_LocalSoProxy(std::shared_ptr<store::StoreWriter> writer) : mvc::Proxy(NAME) {
     vo.so = std::make_unique<store::LocalStore>(Pub_AppConst::LOCAL_SO_NAME,
@@ -15,14 +15,14 @@ Pub_LocalSoProxy::Pub_LocalSoProxy(std::shared_ptr<store::StoreWriter> writer) :
 
 int Pub_LocalSoProxy::getMosaicLevel() const {
     const QVariant stored = vo.so->data().value(MOSAIC_LEVEL);
-    if (std::isnan(RecordFields::toReal(stored))) {
+    if (std::isnan(shared::RecordFields::toReal(stored))) {
         return -1;
     }
-    return RecordFields::toInteger(stored);
+    return shared::RecordFields::toInteger(stored);
 }
 
 void Pub_LocalSoProxy::setMosaicLevel(const QVariant& level) {
-    vo.so->data().insert(MOSAIC_LEVEL, RecordFields::toInteger(level));
+    vo.so->data().insert(MOSAIC_LEVEL, shared::RecordFields::toInteger(level));
     writeSo();
 }
 

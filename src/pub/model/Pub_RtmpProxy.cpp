@@ -3,7 +3,7 @@
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/model/Pub_ClientsProxy.h"
 #include "pub/model/Pub_SoProxy.h"
-#include "room/model/RoomWireRecord.h"
+#include "shared/model/WireRecord.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void Pub_RtmpProxy::onStartWait(const QVariantMap& push) {
 
 // A refused quality answer ends the publisher's session as a connection failure.
 void Pub_RtmpProxy::onAnswerChangeImageQuality(const QVariantMap& answer) {
-    if (room::RoomWireRecord::isFailed(answer)) {
+    if (shared::WireRecord::isFailed(answer)) {
         sendNotification(C::MODEL_FAILED_CONNECT_SERVER,
                          {{QStringLiteral("reason"), answer.value(QStringLiteral("reason"))},
                           {QStringLiteral("code"), QString("")}});

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
 #include <QString>
 
 #include "room/constant/RoomBuildConfig.h"
-
-// Each notification list entry is X(IDENTIFIER, "value"); one list yields both the constants and
-// the table of (identifier, value) pairs that notificationNames() returns.
-#define PELIVO_NOTIFICATION_CONSTANT(name, value) \
-    static inline const QString name = QStringLiteral(value);
-#define PELIVO_NOTIFICATION_ENTRY(name, value) {#name, name},
+#include "shared/constant/SharedConst.h"
 
 // Notification names both room cores declare with equal values. The one name whose value
 // differs per role (CONTROLLER_SUCCESS_REFRESH_AUDIENCE_VIDEO) lives in each role's own list.
@@ -167,9 +160,7 @@
     X(CONTROLLER_SUCCESS_UPDATE_NG_WORD, "controller_success_update_ng_word")
 
 // Names and values both room vocabularies share, with equal values in both.
-struct RoomAppConst {
-    using NameTable = QList<QPair<const char*, QString>>;
-
+struct RoomAppConst : shared::SharedConst {
     ROOM_NOTIFICATIONS(PELIVO_NOTIFICATION_CONSTANT)
 
     // Every notification name of this table with its identifier, in declaration order.
@@ -197,10 +188,6 @@ struct RoomAppConst {
     static constexpr int CHAT_MODE_PREMIUM = 5;
     static constexpr int CHAT_MODE_PEEP = 6;
     static constexpr int CHAT_MODE_PREVIEW = 7;
-
-    // result of every reply
-    static constexpr int RESULT_FAILED = 0;
-    static constexpr int RESULT_SUCCESS = 1;
 
     // status of the microphone and camera calls
     static constexpr int DEVICE_OFF = 0;

@@ -2,7 +2,7 @@
 
 #include "platform/media/Microphone.h"
 #include "room/controller/RoomCommand.h"
-#include "room/model/RoomStreamSources.h"
+#include "shared/model/StreamSources.h"
 
 namespace room {
 
@@ -38,7 +38,7 @@ private:
         vo.camDetachedInBackground = false;
         const auto rtmp = this->rtmp();
         if (!vo.camLastStatusOn || !rtmp || !rtmp->connected()) return;
-        if (rtmp::MediaSource* source = RoomStreamSources::of(devices.cam())) {
+        if (rtmp::MediaSource* source = shared::StreamSources::of(devices.cam())) {
             rtmp->attachCamera(source);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/RoomCommand.h"
-#include "room/model/RoomStreamSources.h"
+#include "shared/model/StreamSources.h"
 
 namespace room {
 
@@ -16,7 +16,7 @@ public:
         if (!rtmp || !device) return;
         media::Camera* camera = device->cam();
         if (camera || Role::DETACHES_MISSING_CAMERA) {
-            rtmp->attachCamera(camera ? RoomStreamSources::of(camera) : nullptr);
+            rtmp->attachCamera(camera ? shared::StreamSources::of(camera) : nullptr);
         }
         Role::noteCameraOnStream(*device, camera != nullptr);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/RoomCommand.h"
-#include "room/model/RoomStreamSources.h"
+#include "shared/model/StreamSources.h"
 
 namespace room {
 
@@ -15,7 +15,7 @@ public:
         auto clients = this->clients();
         if (!rtmp || !device || !clients || !Role::sendsMic(*clients)) return;
         if (media::Microphone* microphone = device->mic()) {
-            rtmp->attachMic(RoomStreamSources::of(microphone));
+            rtmp->attachMic(shared::StreamSources::of(microphone));
         }
     }
 };

@@ -2,7 +2,7 @@
 
 #include "room/controller/RoomCommand.h"
 #include "room/model/CameraTier.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -25,11 +25,11 @@ public:
             if (isHigh.isValid()) {
                 me->qualitySetting = isTrue(isHigh) ? C::QUALITY_HIGH : C::QUALITY_LOW;
             } else if (isTier(quality)) {
-                me->qualitySetting = RecordFields::toInteger(quality);
+                me->qualitySetting = shared::RecordFields::toInteger(quality);
             }
         } else {
             if (!body.contains(QStringLiteral("quality"))) return;
-            if (isTier(quality)) me->qualitySetting = RecordFields::toInteger(quality);
+            if (isTier(quality)) me->qualitySetting = shared::RecordFields::toInteger(quality);
         }
         if (const auto tier = CameraTier::of(devices->vo, me->qualitySetting)) {
             tier->applyToCameras(int(devices->camNames().size()));
@@ -45,7 +45,7 @@ private:
     }
     // 3, 2 or 1, compared as numbers (the server's "2" is 2; 2.5 names no tier).
     static bool isTier(const QVariant& value) {
-        const double number = RecordFields::toReal(value);
+        const double number = shared::RecordFields::toReal(value);
         return number == C::QUALITY_HIGH || number == C::QUALITY_NORMAL || number == C::QUALITY_LOW;
     }
 };

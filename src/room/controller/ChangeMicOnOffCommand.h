@@ -2,7 +2,7 @@
 
 #include "platform/media/Microphone.h"
 #include "room/controller/RoomCommand.h"
-#include "room/model/RoomStreamSources.h"
+#include "shared/model/StreamSources.h"
 
 namespace room {
 
@@ -30,7 +30,7 @@ public:
         const auto rtmp = this->rtmp();
         if (!rtmp || !Role::reportsMicStatus(this->myClient().get())) return;
         if (on) {
-            if (rtmp::MediaSource* source = RoomStreamSources::of(mic)) rtmp->attachMic(source);
+            if (rtmp::MediaSource* source = shared::StreamSources::of(mic)) rtmp->attachMic(source);
         }
         rtmp->requestStatusMic({{QStringLiteral("status"), on ? C::DEVICE_ON : C::DEVICE_OFF}});
     }

@@ -4,7 +4,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/runtime/Settings.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/util/AppVersion.h"
 
 namespace room {
@@ -16,7 +16,7 @@ public:
     void execute(const mvc::Notification& notification) override {
         using C = typename Role::AppConst;
         const QString required =
-            RecordFields::toText(notification.value(QStringLiteral("required_version")));
+            shared::RecordFields::toText(notification.value(QStringLiteral("required_version")));
         sendNotification(AppVersion::isOutdated(installedVersion(), required)
                              ? C::CONTROLLER_FAILED_CHECK_APP_VERSION
                              : C::CONTROLLER_SUCCESS_CHECK_APP_VERSION);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/RoomCommand.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -15,10 +15,10 @@ public:
         auto rtmp = this->rtmp();
         if (!params || !rtmp) return;
         const QVariantMap& info = notification.getBody();
-        auto fields = RecordFields::of(params->vo);
-        RecordFields::store(fields, QStringLiteral("token"), info.value(QStringLiteral("token")));
-        RecordFields::store(fields, QStringLiteral("url"), info.value(QStringLiteral("url")));
-        RecordFields::store(fields, QStringLiteral("roomHash"),
+        auto fields = shared::RecordFields::of(params->vo);
+        shared::RecordFields::store(fields, QStringLiteral("token"), info.value(QStringLiteral("token")));
+        shared::RecordFields::store(fields, QStringLiteral("url"), info.value(QStringLiteral("url")));
+        shared::RecordFields::store(fields, QStringLiteral("roomHash"),
                             info.value(QStringLiteral("room_hash")));
         const auto me = this->myClient();
         if (!me) return;

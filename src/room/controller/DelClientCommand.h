@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/RoomCommand.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -34,7 +34,7 @@ private:
         auto& list = clients.vo.list;
         for (auto it = list.begin(); it != list.end(); ++it) {
             if ((*it)->isMe) continue;
-            if (RecordFields::fieldEquals(RecordFields::of(std::as_const(**it)),
+            if (shared::RecordFields::fieldEquals(shared::RecordFields::of(std::as_const(**it)),
                                           QStringLiteral("roomUserHash"), roomUserHash)) {
                 list.erase(it);
                 return;

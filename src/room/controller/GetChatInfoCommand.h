@@ -2,7 +2,7 @@
 
 #include "mvc/Command.h"
 #include "mvc/Facade.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/util/RoomStringUtil.h"
 
 namespace room {
@@ -26,7 +26,7 @@ public:
             answerOrientation(answer, me->chatMode);
         } else if (trigger == C::VIEW_GET_CHAT_INFO) {
             const QString& key = Role::CHAT_INFO_STATE_KEY;
-            answer.insert(key, RecordFields::read(RecordFields::of(std::as_const(*me)),
+            answer.insert(key, shared::RecordFields::read(shared::RecordFields::of(std::as_const(*me)),
                                                   RoomStringUtil::toCamelCase(key)));
             sendNotification(C::CONTROLLER_SUCCESS_GET_CHAT_INFO, answer);
         } else if constexpr (requires { C::VIEW_GET_CHAT_INFO_CAMERA_SETTING; }) {

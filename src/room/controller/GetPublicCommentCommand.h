@@ -2,7 +2,7 @@
 
 #include "mvc/Command.h"
 #include "mvc/Facade.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -20,7 +20,7 @@ public:
         const QVariant sender = comment.value(QStringLiteral("room_user_hash"));
         // Without a sender hash the look-up would match any member whose hash is still unknown
         // (the performer before its add-client record) and speak in that member's name.
-        const auto record = RecordFields::isAbsent(sender)
+        const auto record = shared::RecordFields::isAbsent(sender)
                                 ? nullptr
                                 : clients->getClient(QStringLiteral("roomUserHash"), sender);
         int memberType = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/WebInfoCommand.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -15,7 +15,7 @@ public:
         auto http = this->httpProxy();
         if (!me || !http) return;
         const QVariant meetFlg = notification.value(QStringLiteral("meet_flg"));
-        RecordFields::store(RecordFields::of(*me), QStringLiteral("meetFlg"), meetFlg);
+        shared::RecordFields::store(shared::RecordFields::of(*me), QStringLiteral("meetFlg"), meetFlg);
         http->getWaitInfo(this->address(C::URL_GET_WAIT_INFO),
                           {{QStringLiteral("hash"), me->hash},
                            {QStringLiteral("meet_flg"), meetFlg},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/RoomCommand.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -12,7 +12,7 @@ public:
     void execute(const mvc::Notification& notification) override {
         auto params = this->systemParam();
         if (!params || params->vo.isProcessingEndChat) return;
-        RecordFields::store(RecordFields::of(params->vo), QStringLiteral("endReason"),
+        shared::RecordFields::store(shared::RecordFields::of(params->vo), QStringLiteral("endReason"),
                             notification.value(QStringLiteral("reason")));
     }
 };

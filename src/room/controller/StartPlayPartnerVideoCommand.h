@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/RoomCommand.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -17,7 +17,7 @@ public:
         const auto member = clients->getClient(
             QStringLiteral("roomUserHash"), notification.value(QStringLiteral("room_user_hash")));
         if (!member || member->memberType != Role::PARTNER_MEMBER_TYPE) return;
-        rtmp->vo().playkey = RecordFields::toText(notification.value(QStringLiteral("key")));
+        rtmp->vo().playkey = shared::RecordFields::toText(notification.value(QStringLiteral("key")));
         rtmp->startPlay(rtmp->vo().playkey);
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/RoomCommand.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -11,7 +11,7 @@ class StartPublishCommand : public RoomCommand<Role> {
 public:
     void execute(const mvc::Notification& notification) override {
         if (auto rtmp = this->rtmp()) {
-            rtmp->startPublish(RecordFields::toText(notification.value(QStringLiteral("key"))));
+            rtmp->startPublish(shared::RecordFields::toText(notification.value(QStringLiteral("key"))));
         }
     }
 };

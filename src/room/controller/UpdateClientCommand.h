@@ -5,7 +5,7 @@
 
 #include "mvc/Command.h"
 #include "mvc/Facade.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -29,7 +29,7 @@ public:
                 clients->vo.list.push_back(record);
             }
         }
-        RecordFields::copyRecord(RecordFields::of(*record), body);
+        shared::RecordFields::copyRecord(shared::RecordFields::of(*record), body);
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "mvc/Command.h"
 #include "mvc/Facade.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -16,7 +16,7 @@ public:
         const auto clients = facade()->template retrieveProxy<ClientsProxy>(ClientsProxy::NAME);
         if (!clients) return;
         if (const auto me = clients->getMyClient()) {
-            RecordFields::copyRecord(RecordFields::of(*me), notification.getBody());
+            shared::RecordFields::copyRecord(shared::RecordFields::of(*me), notification.getBody());
         }
     }
 };

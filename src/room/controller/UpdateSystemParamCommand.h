@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/controller/WebInfoCommand.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/util/RoomStringUtil.h"
 
 namespace room {
@@ -18,7 +18,7 @@ public:
         for (auto it = body.cbegin(); it != body.cend(); ++it) {
             QString field = RoomStringUtil::toCamelCase(it.key());
             if (field == QLatin1String("reason")) field = QStringLiteral("endReason");
-            RecordFields::store(RecordFields::of(params->vo), field, it.value());
+            shared::RecordFields::store(shared::RecordFields::of(params->vo), field, it.value());
         }
     }
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/model/vo/RoomClientVO.h"
 
 namespace room {
@@ -36,7 +36,7 @@ void putGeometry(const RoomClientVO& client, QVariantMap& info) {
 
 void CameraInfoRecord::store(RoomClientVO& client, const QVariantMap& info) {
     for (const GeometryKey& key : kGeometry) {
-        client.*key.field = RecordFields::toReal(info.value(QLatin1String(key.wire)));
+        client.*key.field = shared::RecordFields::toReal(info.value(QLatin1String(key.wire)));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QMetaProperty>
 
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/model/vo/RoomDeviceVO.h"
 
 namespace room {
@@ -41,13 +41,13 @@ const QHash<QString, QString>& microphoneFields() {
 // Integers and texts follow the record rules; a flag is true only for the exact text "true",
 // which the record rule for flags (any non-empty text) would not give.
 void storeEntry(RoomDeviceVO& record, const QString& field, const QString& value) {
-    auto ref = RecordFields::of(record);
+    auto ref = shared::RecordFields::of(record);
     const QMetaObject& meta = RoomDeviceVO::staticMetaObject;
     const int index = meta.indexOfProperty(field.toLatin1().constData());
     if (index >= 0 && meta.property(index).metaType().id() == QMetaType::Bool) {
-        RecordFields::store(ref, field, value == QLatin1String("true"));
+        shared::RecordFields::store(ref, field, value == QLatin1String("true"));
     } else {
-        RecordFields::store(ref, field, value);
+        shared::RecordFields::store(ref, field, value);
     }
 }
 

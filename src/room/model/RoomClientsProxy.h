@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "room/model/RoomRecordProxy.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/util/RoomStringUtil.h"
 
 namespace room {
@@ -29,7 +29,7 @@ public:
     std::shared_ptr<VO> getClient(const QString& key, const QVariant& value) const {
         const QString field = RoomStringUtil::toCamelCase(key);
         for (const auto& client : vo.list) {
-            if (RecordFields::fieldEquals(RecordFields::of(std::as_const(*client)), field, value)) {
+            if (shared::RecordFields::fieldEquals(shared::RecordFields::of(std::as_const(*client)), field, value)) {
                 return client;
             }
         }
@@ -41,7 +41,7 @@ public:
     // The key is a field name, taken as it is; removes the first match only.
     void deleteClient(const QString& key, const QVariant& value) {
         for (auto it = vo.list.begin(); it != vo.list.end(); ++it) {
-            if (RecordFields::fieldEquals(RecordFields::of(std::as_const(**it)), key, value)) {
+            if (shared::RecordFields::fieldEquals(shared::RecordFields::of(std::as_const(**it)), key, value)) {
                 vo.list.erase(it);
                 return;
             }

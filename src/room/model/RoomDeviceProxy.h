@@ -4,7 +4,7 @@
 
 #include "mvc/Proxy.h"
 #include "platform/media/MediaBackend.h"
-#include "room/model/RoomDevicePermissionProxy.h"
+#include "shared/model/DevicePermissionHelper.h"
 #include "room/model/RoomRecordProxy.h"
 
 namespace room {
@@ -21,13 +21,13 @@ public:
     VO vo;
 
     media::Camera* cam() {
-        if (!RoomDevicePermissionProxy::isCamPermissionGranted()) return nullptr;
+        if (!shared::DevicePermissionHelper::isCamPermissionGranted()) return nullptr;
         if (!vo.cam) vo.cam = backend().camera(vo.camIndex);
         return vo.cam;
     }
 
     media::Microphone* mic() {
-        if (!RoomDevicePermissionProxy::isMicPermissionGranted()) return nullptr;
+        if (!shared::DevicePermissionHelper::isMicPermissionGranted()) return nullptr;
         if (!vo.mic) vo.mic = backend().microphone(vo.micIndex);
         return vo.mic;
     }
@@ -42,7 +42,7 @@ public:
 
     // On every microphone of the kept list, and only with permission.
     void setMicGain(int gain) {
-        if (!RoomDevicePermissionProxy::isMicPermissionGranted()) return;
+        if (!shared::DevicePermissionHelper::isMicPermissionGranted()) return;
         const int count = int(micNames().size());
         for (int i = 0; i < count; ++i) {
             if (media::Microphone* microphone = backend().microphone(i)) microphone->setGain(gain);

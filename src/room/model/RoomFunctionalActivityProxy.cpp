@@ -10,7 +10,7 @@ bool RoomFunctionalActivityProxy::checkActivityEnable(const QString& name) const
         return false;
     }
     const QVariant value = functions.value(name);
-    return !RecordFields::isAbsent(value) && RecordFields::toReal(value) == FUNCTION_ENABLE;
+    return !shared::RecordFields::isAbsent(value) && shared::RecordFields::toReal(value) == FUNCTION_ENABLE;
 }
 
 }  // namespace room

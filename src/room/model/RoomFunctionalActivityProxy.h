@@ -1,7 +1,7 @@
 #pragma once
 
 #include "room/model/RoomRecordProxy.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/model/vo/RoomFunctionalActivityVO.h"
 
 namespace room {

@@ -6,7 +6,7 @@
 #include "platform/http/ServiceHostPolicy.h"
 #include "room/constant/RoomAppConst.h"
 #include "room/model/RoomRecordProxy.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -121,7 +121,7 @@ QVariantMap RoomHttpProxy::answerBody(const QVariantMap& reply, const QStringLis
 
 // 0 after truncation is failure, and so is a missing, empty or non-numeric result.
 bool RoomHttpProxy::isSuccess(const QVariantMap& reply) {
-    return RecordFields::toInteger(reply.value(RESULT)) != RoomAppConst::RESULT_FAILED;
+    return shared::RecordFields::toInteger(reply.value(RESULT)) != RoomAppConst::RESULT_FAILED;
 }
 
 RoomHttpProxy::Asker::Asker(const RoomHttpProxy& proxy)

@@ -6,7 +6,7 @@
 #include "room/model/RoomConnectionStatus.h"
 #include "room/model/RoomRecordProxy.h"
 #include "room/model/RoomSoProxy.h"
-#include "room/model/RoomWireRecord.h"
+#include "shared/model/WireRecord.h"
 #include "room/model/vo/RoomClientVO.h"
 
 namespace room {
@@ -102,14 +102,14 @@ void RoomRtmpProxy::registerSharedCallbacks() {
 void RoomRtmpProxy::on(const QString& callback, std::function<void(const QVariantMap&)> handler) {
     // A call whose argument is no record (missing, or of another type) is dropped.
     calls_.add(callback, [handler = std::move(handler)](const QVariantList& args) {
-        if (const auto record = RoomWireRecord::recordOf(args)) handler(*record);
+        if (const auto record = shared::WireRecord::recordOf(args)) handler(*record);
     });
 }
 
 void RoomRtmpProxy::answer(const QString& callback, const QString& failed, const QString& succeeded,
                            Body success) {
     on(callback, [this, failed, succeeded, success](const QVariantMap& a) {
-        if (RoomWireRecord::isFailed(a)) {
+        if (shared::WireRecord::isFailed(a)) {
             sendNotification(failed, a);
         } else if (success == Body::Answer) {
             sendNotification(succeeded, a);
@@ -129,20 +129,20 @@ void RoomRtmpProxy::ignore(const QStringList& callbacks) {
 
 bool RoomRtmpProxy::isOwn(const QString& field, const QVariant& value) const {
     const auto me = myClient();
-    return RoomWireRecord::isOwn(me.get(), field, value);
+    return shared::WireRecord::isOwn(me.get(), field, value);
 }
 
 void RoomRtmpProxy::onAddClient(const QVariantMap& push) {
     if (isOwn(kHash, push.value(kHash))) {
         sendNotification(C::MODEL_GET_ADD_MY_CLIENT, push);
-    } else if (RoomWireRecord::equalsNumber(push.value(QStringLiteral("member_type")),
+    } else if (shared::WireRecord::equalsNumber(push.value(QStringLiteral("member_type")),
                                             role_.partnerMemberType)) {
         sendNotification(C::MODEL_GET_ADD_CLIENT, push);
     }
 }
 
 void RoomRtmpProxy::onPublishKeyAnswer(const QVariantMap& answer) {
-    if (RoomWireRecord::isFailed(answer)) {
+    if (shared::WireRecord::isFailed(answer)) {
         sendNotification(C::MODEL_FAILED_REQUEST_PUBLISH_KEY, answer);
     } else if (isOwn(kRoomUserHash, answer.value(kWireRoomUserHash))) {
         sendNotification(C::MODEL_SUCCESS_REQUEST_PUBLISH_KEY, answer);

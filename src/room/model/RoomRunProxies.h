@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "mvc/Facade.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -15,11 +15,11 @@ struct RoomRunProxies {
     // The launch values every session keeps, with the record conversions.
     template <class VO>
     static void takeLaunchValues(VO& params, const QVariantMap& launch) {
-        RecordFields::store(RecordFields::of(params), QStringLiteral("topDomain"),
+        shared::RecordFields::store(shared::RecordFields::of(params), QStringLiteral("topDomain"),
                             launch.value(QStringLiteral("url")));
-        RecordFields::store(RecordFields::of(params), QStringLiteral("returnUrl"),
+        shared::RecordFields::store(shared::RecordFields::of(params), QStringLiteral("returnUrl"),
                             launch.value(QStringLiteral("return_url")));
-        RecordFields::store(RecordFields::of(params), QStringLiteral("bootMode"),
+        shared::RecordFields::store(shared::RecordFields::of(params), QStringLiteral("bootMode"),
                             launch.value(QStringLiteral("boot_mode")));
     }
 

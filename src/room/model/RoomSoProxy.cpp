@@ -3,7 +3,7 @@
 #include "platform/rtmp/NetConnection.h"
 #include "room/constant/RoomAppConst.h"
 #include "room/model/RoomRecordProxy.h"
-#include "room/model/RoomWireRecord.h"
+#include "shared/model/WireRecord.h"
 #include "room/model/vo/RoomClientVO.h"
 
 namespace room {
@@ -57,7 +57,7 @@ void RoomSoProxy::registerSharedHandlers() {
 void RoomSoProxy::on(const QString& handler, Handler effect) {
     // A broadcast whose argument is no record is dropped.
     handlers_.add(handler, [effect = std::move(effect)](const QVariantList& args) {
-        if (const auto record = RoomWireRecord::recordOf(args)) effect(*record);
+        if (const auto record = shared::WireRecord::recordOf(args)) effect(*record);
     });
 }
 
@@ -88,11 +88,11 @@ RoomSoProxy::Handler RoomSoProxy::nothing() {
 bool RoomSoProxy::isOwn(const QVariantMap& message, const QString& wireKey,
                         const QString& field) const {
     const auto me = myClient();
-    return RoomWireRecord::isOwn(me.get(), field, message.value(wireKey));
+    return shared::WireRecord::isOwn(me.get(), field, message.value(wireKey));
 }
 
 bool RoomSoProxy::isPartner(const QVariantMap& message) const {
-    return RoomWireRecord::equalsNumber(message.value(QStringLiteral("member_type")),
+    return shared::WireRecord::equalsNumber(message.value(QStringLiteral("member_type")),
                                         partnerMemberType_);
 }
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -42,7 +42,7 @@ int AppVersion::partValue(const QString& part) {
         if (digit < 0) break;
         value = value * base + digit;
     }
-    return RecordFields::toInteger(sign * value);
+    return shared::RecordFields::toInteger(sign * value);
 }
 
 bool AppVersion::isOutdated(const QString& installed, const QString& required) {

@@ -6,6 +6,7 @@
 
 #include "platform/text/CharacterFilter.h"
 #include "platform/text/ShiftJisEncoder.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -25,18 +26,7 @@ bool isHexDigits(QStringView digits) {
 }  // namespace
 
 QString RoomStringUtil::toCamelCase(const QString& key) {
-    if (!key.contains(u'_')) {
-        return key;
-    }
-    const QStringList parts = key.toLower().split(u'_');
-    QString out = parts.first();
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        if (!part.isEmpty()) {
-            out += part.first(1).toUpper() + part.sliced(1);
-        }
-    }
-    return out;
+    return shared::RecordFields::fieldNameOf(key);
 }
 
 uint RoomStringUtil::getLength(const QString& text) {

@@ -7,8 +7,7 @@ namespace room {
 // Text helpers of the room cores; each role's StringUtil offers its own selection of them.
 class RoomStringUtil {
 public:
-    // A server's snake_case key as a record field name: "room_user_hash" gives "roomUserHash".
-    // A key without "_" is returned as it is, letter case included.
+    // A server's snake_case key as a record field name (shared::RecordFields::fieldNameOf).
     static QString toCamelCase(const QString& key);
 
     // Length in Shift_JIS bytes; a character Shift_JIS cannot represent counts as one byte.

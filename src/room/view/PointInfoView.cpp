@@ -8,7 +8,7 @@
 #include "room/view/PointBG.h"
 #include "room/view/RoomStyle.h"
 #include "room/view/RoomViewRole.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 namespace room {
 
@@ -22,10 +22,10 @@ PointInfoView::PointInfoView(const RoomViewRole& role, MediatorFactory makeMedia
     auto* grid = new QGridLayout(inner);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(background_, 0, 0, 2, 1);
-    grid->addWidget(RoomWidgets::textLabel(caption, RoomStyle::TEXT_CAPTION, false, RoomStyle::TEXT_DIM,
+    grid->addWidget(shared::Widgets::textLabel(caption, RoomStyle::TEXT_CAPTION, false, RoomStyle::TEXT_DIM,
                               inner),
                     0, 0, Qt::AlignHCenter | Qt::AlignBottom);
-    point_ = RoomWidgets::textLabel(QStringLiteral("0"), RoomStyle::TEXT_NUMBER, true, RoomStyle::TEXT,
+    point_ = shared::Widgets::textLabel(QStringLiteral("0"), RoomStyle::TEXT_NUMBER, true, RoomStyle::TEXT,
                        inner);
     point_->setObjectName(QStringLiteral("point"));
     grid->addWidget(point_, 1, 0, Qt::AlignHCenter | Qt::AlignTop);

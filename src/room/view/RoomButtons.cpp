@@ -6,7 +6,7 @@
 #include "platform/ui/Scale.h"
 #include "room/view/RoomStyle.h"
 #include "room/view/RoomViewRole.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 #include "room/view/kit/ImageButton.h"
 #include "room/view/kit/ImageToggleButton.h"
 
@@ -14,21 +14,21 @@ namespace room {
 
 namespace {
 void attachLife(QWidget* button, const RoomViewRole& role,
-                RoomWidgetLife::MediatorFactory makeMediator) {
+                shared::WidgetLife::MediatorFactory makeMediator) {
     button->setObjectName(QString::fromLatin1(button->metaObject()->className()));
-    new RoomWidgetLife(button, role.core(), std::move(makeMediator));
+    new shared::WidgetLife(button, role.core(), std::move(makeMediator));
 }
 }  // namespace
 
 void RoomButtons::setUp(ImageButton* button, const RoomViewRole& role, const QString& picture,
-                        RoomWidgetLife::MediatorFactory makeMediator) {
+                        shared::WidgetLife::MediatorFactory makeMediator) {
     button->setSource(role.image(picture));
     attachLife(button, role, std::move(makeMediator));
 }
 
 void RoomButtons::setUp(ImageToggleButton* toggle, const RoomViewRole& role, const QString& off,
                         const QString& on, const QString& disabled,
-                        RoomWidgetLife::MediatorFactory makeMediator) {
+                        shared::WidgetLife::MediatorFactory makeMediator) {
     toggle->setSourceUp(role.image(off));
     toggle->setSourceSelected(role.image(on));
     toggle->setSourceDisable(role.image(disabled));
@@ -36,7 +36,7 @@ void RoomButtons::setUp(ImageToggleButton* toggle, const RoomViewRole& role, con
 }
 
 QLabel* RoomButtons::addCaption(QWidget* button, const QString& text) {
-    QLabel* caption = RoomWidgets::textLabel(text, RoomStyle::TEXT_BODY, true, RoomStyle::TEXT,
+    QLabel* caption = shared::Widgets::textLabel(text, RoomStyle::TEXT_BODY, true, RoomStyle::TEXT,
                                              button);
     caption->setObjectName(QStringLiteral("caption"));
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);

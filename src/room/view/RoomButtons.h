@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "room/view/RoomWidgetLife.h"
+#include "shared/view/WidgetLife.h"
 
 class QLabel;
 
@@ -17,11 +17,11 @@ struct RoomViewRole;
 class RoomButtons {
 public:
     static void setUp(ImageButton* button, const RoomViewRole& role, const QString& picture,
-                      RoomWidgetLife::MediatorFactory makeMediator);
+                      shared::WidgetLife::MediatorFactory makeMediator);
     // A toggle's off, on and disabled pictures.
     static void setUp(ImageToggleButton* toggle, const RoomViewRole& role, const QString& off,
                       const QString& on, const QString& disabled,
-                      RoomWidgetLife::MediatorFactory makeMediator);
+                      shared::WidgetLife::MediatorFactory makeMediator);
     // The label of a wide button, drawn over its picture beside the glyph; taps go through.
     static QLabel* addCaption(QWidget* button, const QString& text);
 };

@@ -7,7 +7,7 @@
 #include "platform/ui/Scale.h"
 #include "room/constant/RoomMsgConst.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 #include "room/view/kit/ImageButton.h"
 
 namespace room {
@@ -15,17 +15,17 @@ namespace room {
 RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, ImageButton* exitButton,
                          const ui::ImageSource& exitImage, const QString& labelText,
                          QWidget* parent)
-    : RoomScreenView(core, std::move(makeMediator), parent),
+    : shared::ScreenView(core, std::move(makeMediator), parent),
       header_(new QWidget(this)),
       exitButton_(exitButton),
       label_(new QPushButton(labelText, this)) {
-    RoomWidgets::fill(this, RoomStyle::END_VIEW_BACKGROUND);
+    shared::Widgets::fill(this, RoomStyle::END_VIEW_BACKGROUND);
     header_->setObjectName(QStringLiteral("header"));
     header_->setFixedHeight(ui::Scale::px(RoomStyle::HEADER_HEIGHT));
-    RoomWidgets::fill(header_, RoomStyle::ACCENT_DEEP);
+    shared::Widgets::fill(header_, RoomStyle::ACCENT_DEEP);
     auto* headline = new QLabel(RoomMsgConst::END_VIEW_HEADER, header_);
     headline->setAlignment(Qt::AlignCenter);
-    RoomWidgets::styleText(headline, RoomStyle::TEXT_TITLE, RoomStyle::TEXT, true);
+    shared::Widgets::styleText(headline, RoomStyle::TEXT_TITLE, RoomStyle::TEXT, true);
     (new QVBoxLayout(header_))->addWidget(headline);
     exitButton_->setParent(this);
     exitButton_->setObjectName(QStringLiteral("exit_btn"));
@@ -34,7 +34,7 @@ RoomEndView::RoomEndView(mvc::Facade* core, MediatorFactory makeMediator, ImageB
     label_->setObjectName(QStringLiteral("label"));
     label_->setFlat(true);
     label_->setCursor(Qt::PointingHandCursor);
-    RoomWidgets::styleText(label_, RoomStyle::TEXT_BODY, RoomStyle::LINK);
+    shared::Widgets::styleText(label_, RoomStyle::TEXT_BODY, RoomStyle::LINK);
     label_->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-decoration: underline; border: none; }")
                               .arg(RoomStyle::LINK));
 

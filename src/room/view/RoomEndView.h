@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/ImageSource.h"
-#include "room/view/RoomScreenView.h"
+#include "shared/view/ScreenView.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +12,7 @@ class ImageButton;
 
 // The screen that closes a room run: white, a header along the top, the exit button
 // `exit_btn` (shown once the screen is complete) and a tappable text label `label`.
-class RoomEndView : public RoomScreenView {
+class RoomEndView : public shared::ScreenView {
     Q_OBJECT
 public:
     static inline const QString EXIT_CLICK = QStringLiteral("exit_click");

@@ -1,20 +1,20 @@
 #include "room/view/RoomGroup.h"
 
-#include "room/view/RoomWidgetLife.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/WidgetLife.h"
+#include "shared/view/Widgets.h"
 
 namespace room {
 
 RoomGroup::RoomGroup(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent)
     : QWidget(parent),
-      life_(new RoomWidgetLife(this, core,
+      life_(new shared::WidgetLife(this, core,
                                [makeMediator = std::move(makeMediator)](QWidget* widget) {
                                    return makeMediator ? makeMediator(static_cast<RoomGroup*>(widget))
                                                        : nullptr;
                                })) {}
 
 void RoomGroup::initialize() {
-    RoomWidgetLife::initializeTree(this);
+    shared::WidgetLife::initializeTree(this);
 }
 
 void RoomGroup::leaveStage() {
@@ -23,16 +23,16 @@ void RoomGroup::leaveStage() {
     }
     leftStage_ = true;
     hide();
-    RoomWidgetLife::leaveTree(this);
+    shared::WidgetLife::leaveTree(this);
     deleteLater();
 }
 
 void RoomGroup::setIncludedInLayout(bool included) {
-    RoomWidgets::setIncludedInLayout(this, included);
+    shared::Widgets::setIncludedInLayout(this, included);
 }
 
 void RoomGroup::fillBackground(const QString& colour) {
-    RoomWidgets::fill(this, colour);
+    shared::Widgets::fill(this, colour);
 }
 
 }  // namespace room

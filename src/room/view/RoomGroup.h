@@ -8,10 +8,11 @@ namespace mvc {
 class Facade;
 class Mediator;
 }  // namespace mvc
+namespace shared {
+class WidgetLife;
+}
 
 namespace room {
-
-class RoomWidgetLife;
 
 // A room widget with a mediator of its own, placed by a screen's layout or put into an area
 // of a room screen by a sequencer. It registers its mediator when it is initialized (with
@@ -31,7 +32,7 @@ public:
     // later calls do nothing.
     void leaveStage();
     bool hasLeftStage() const { return leftStage_; }
-    RoomWidgetLife* life() const { return life_; }
+    shared::WidgetLife* life() const { return life_; }
 
     // Shown and in its container's layout, or hidden and out of it (the container closes up).
     void setIncludedInLayout(bool included);
@@ -40,7 +41,7 @@ protected:
     void fillBackground(const QString& colour);
 
 private:
-    RoomWidgetLife* life_;
+    shared::WidgetLife* life_;
     bool leftStage_ = false;
 };
 

@@ -6,8 +6,8 @@ namespace room {
 
 void WidgetMediators::liveWith(RoomPopup* popup) {
     QObject::connect(popup, &RoomPopup::removeFromNavigator, popup,
-                     [popup] { RoomWidgetLife::leaveTree(popup); });
-    RoomWidgetLife::initializeTree(popup);
+                     [popup] { shared::WidgetLife::leaveTree(popup); });
+    shared::WidgetLife::initializeTree(popup);
 }
 
 }  // namespace room

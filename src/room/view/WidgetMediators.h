@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "room/view/RoomWidgetLife.h"
+#include "shared/view/WidgetLife.h"
 
 namespace room {
 
@@ -13,8 +13,8 @@ class RoomPopup;
 class WidgetMediators {
 public:
     template <class Mediator, class Widget>
-    static RoomWidgetLife* attach(Widget* widget, mvc::Facade* core) {
-        return new RoomWidgetLife(widget, core, [](QWidget* w) {
+    static shared::WidgetLife* attach(Widget* widget, mvc::Facade* core) {
+        return new shared::WidgetLife(widget, core, [](QWidget* w) {
             return std::make_shared<Mediator>(static_cast<Widget*>(w));
         });
     }

@@ -156,7 +156,7 @@ TEST_F(DeviceButtons, AnUnansweredPartnerRotateRoutesAsOutsideATwoShot) {
 TEST_F(DeviceButtons, AfterRemovalTapsAndAnswersChangeNothing) {
     cores.pubMe().chatMode = 4;
     auto* button = place(new Pub_RotatePartnerVideoButton);
-    room::RoomWidgetLife::leaveTree(button);
+    shared::WidgetLife::leaveTree(button);
     EXPECT_EQ(cores.pub->retrieveMediator(Pub_RotatePartnerVideoButtonMediator::NAME), nullptr);
     const size_t before = heard(true).answers().size();
     tap(button);

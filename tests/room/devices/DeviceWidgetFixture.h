@@ -12,7 +12,7 @@
 #include "platform/ui/ViewNavigator.h"
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "room/RoomCores.h"
-#include "room/view/RoomWidgetLife.h"
+#include "shared/view/WidgetLife.h"
 #include "room/view/popup/RoomPopup.h"
 #include "support/FakeRuntime.h"
 
@@ -64,7 +64,7 @@ protected:
     W* place(W* widget) {
         widget->setParent(view());
         widget->show();
-        room::RoomWidgetLife::initializeTree(widget);
+        shared::WidgetLife::initializeTree(widget);
         settle();
         return widget;
     }

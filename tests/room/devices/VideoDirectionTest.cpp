@@ -80,7 +80,7 @@ TEST_F(VideoDirection, PicksTurnTheStageAndAreReadBackAtTheNextOpening) {
     EXPECT_EQ(navigator->size(), portrait);
 
     tap(group->button(G::LANDSCAPE));
-    room::RoomWidgetLife::leaveTree(group);
+    shared::WidgetLife::leaveTree(group);
     delete group;
     settle();
     EXPECT_EQ(shown(open(false)), G::LANDSCAPE) << "the choice outlives the popup";

@@ -5,15 +5,15 @@
 
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/NetStream.h"
-#include "room/model/QuietRelease.h"
+#include "shared/model/QuietRelease.h"
 
 // The call state: the connection to the call server, the streams of the video chat, its keys
 // and the partner. A video chat is under way while publishKey is not empty.
 class RtmpVO {
 public:
     // Dropping a field closes what it holds without raising anything.
-    using Connection = std::unique_ptr<rtmp::NetConnection, room::QuietRelease>;
-    using Stream = std::unique_ptr<rtmp::NetStream, room::QuietRelease>;
+    using Connection = std::unique_ptr<rtmp::NetConnection, shared::QuietRelease>;
+    using Stream = std::unique_ptr<rtmp::NetStream, shared::QuietRelease>;
 
     Connection nc;
     Stream publishNetStream;

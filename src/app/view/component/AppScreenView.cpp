@@ -8,7 +8,7 @@
 #include "platform/ui/Scale.h"
 
 AppScreenView::AppScreenView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent)
-    : RoomScreenView(core, std::move(makeMediator), parent),
+    : shared::ScreenView(core, std::move(makeMediator), parent),
       content_(new QWidget(this)),
       layout_(new QVBoxLayout(this)) {
     AppLook::loadAssets();

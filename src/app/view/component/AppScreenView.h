@@ -1,6 +1,6 @@
 #pragma once
 
-#include "room/view/RoomScreenView.h"
+#include "shared/view/ScreenView.h"
 
 class QVBoxLayout;
 
@@ -10,7 +10,7 @@ class ActionBar;
 
 // A screen of the one-to-one mode: it registers its own mediator when it initializes and may
 // show the action bar with a title above its content.
-class AppScreenView : public room::RoomScreenView {
+class AppScreenView : public shared::ScreenView {
     Q_OBJECT
 public:
     AppScreenView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent = nullptr);

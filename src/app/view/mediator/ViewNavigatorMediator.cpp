@@ -26,8 +26,8 @@ namespace {
 
 // A screen's factory that gives the screen its mediator when it initializes.
 template <class View, class Mediator>
-room::RoomScreenView::MediatorFactory mediatorOf() {
-    return [](room::RoomScreenView* view) {
+shared::ScreenView::MediatorFactory mediatorOf() {
+    return [](shared::ScreenView* view) {
         return std::make_shared<Mediator>(static_cast<View*>(view));
     };
 }

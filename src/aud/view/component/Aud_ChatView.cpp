@@ -18,14 +18,14 @@
 #include "room/view/RoomChatDisplays.h"
 #include "room/view/RoomScreenLayout.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 using room::RoomScreenLayout;
 
 Aud_ChatView::Aud_ChatView(QWidget* parent)
-    : RoomScreenView(
+    : shared::ScreenView(
           Aud_ApplicationFacade::getInstance(),
-          [](RoomScreenView* view) {
+          [](shared::ScreenView* view) {
               return std::make_shared<Aud_ChatViewMediator>(static_cast<Aud_ChatView*>(view));
           },
           parent),
@@ -36,7 +36,7 @@ Aud_ChatView::Aud_ChatView(QWidget* parent)
       statusColumn_(new QWidget(this)),
       sideColumn_(new QWidget(this)),
       bottomColumn_(new QWidget(this)) {
-    room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
+    shared::Widgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
     hold(mainVideo_, QStringLiteral("main_video"));
     hold(subVideo_, QStringLiteral("sub_video"));
     buildColumns();
@@ -61,7 +61,7 @@ void Aud_ChatView::buildColumns() {
 }
 
 void Aud_ChatView::resizeEvent(QResizeEvent* event) {
-    RoomScreenView::resizeEvent(event);
+    shared::ScreenView::resizeEvent(event);
     RoomScreenLayout::place({.mainVideo = mainVideo_,
                              .subVideo = subVideo_,
                              .header = twoShotHeader_,

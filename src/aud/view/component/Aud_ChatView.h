@@ -1,6 +1,6 @@
 #pragma once
 
-#include "room/view/RoomScreenView.h"
+#include "shared/view/ScreenView.h"
 
 class Aud_IconMenuGroup;
 class Aud_MainVideoView;
@@ -9,7 +9,7 @@ class Aud_SubVideoView;
 
 // The audience's room screen. Its widgets show and hide themselves on the mode the sequencer
 // broadcasts.
-class Aud_ChatView : public room::RoomScreenView {
+class Aud_ChatView : public shared::ScreenView {
     Q_OBJECT
 public:
     explicit Aud_ChatView(QWidget* parent = nullptr);

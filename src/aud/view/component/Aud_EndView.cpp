@@ -9,7 +9,7 @@
 Aud_EndView::Aud_EndView(QWidget* parent)
     : RoomEndView(
           Aud_ApplicationFacade::getInstance(),
-          [](RoomScreenView* view) {
+          [](shared::ScreenView* view) {
               return std::make_shared<Aud_EndViewMediator>(static_cast<Aud_EndView*>(view));
           },
           new Aud_ImageButton, RoomImages::aud(QStringLiteral("btn_close_app")),

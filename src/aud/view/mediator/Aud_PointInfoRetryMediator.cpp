@@ -3,7 +3,7 @@
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/model/Aud_ClientsProxy.h"
 #include "mvc/Facade.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 using C = Aud_AppConst;
 
@@ -34,7 +34,7 @@ void Aud_PointInfoRetryMediator::handleNotification(const mvc::Notification& not
 void Aud_PointInfoRetryMediator::onPerformerAdded(const QVariantMap& record) {
     // Before the own add-client record the sequencer's own request is still to come.
     if (pointInfoSucceeded_ || !ownHashKnown() ||
-        room::RecordFields::isAbsent(record.value(QStringLiteral("room_user_hash")))) {
+        shared::RecordFields::isAbsent(record.value(QStringLiteral("room_user_hash")))) {
         return;
     }
     // The unanswered request may still succeed; only its refusal calls for another.

@@ -23,14 +23,14 @@
 #include "room/view/RoomChatDisplays.h"
 #include "room/view/RoomScreenLayout.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 using room::RoomScreenLayout;
 
 Pub_ChatView::Pub_ChatView(QWidget* parent)
-    : RoomScreenView(
+    : shared::ScreenView(
           Pub_ApplicationFacade::getInstance(),
-          [](RoomScreenView* view) {
+          [](shared::ScreenView* view) {
               return std::make_shared<Pub_ChatViewMediator>(static_cast<Pub_ChatView*>(view));
           },
           parent),
@@ -48,7 +48,7 @@ Pub_ChatView::Pub_ChatView(QWidget* parent)
       bottomColumn_(new QWidget(this)) {
     header_->setObjectName(QStringLiteral("header"));
     handle_->setObjectName(QStringLiteral("handle"));
-    room::RoomWidgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
+    shared::Widgets::fill(this, RoomStyle::SCREEN_BACKGROUND);
     hold(mainVideo_, QStringLiteral("main_video"));
     hold(subVideo_, QStringLiteral("sub_video"));
     // Over the main video, under everything else: the mask, then the no-video overlay.
@@ -83,7 +83,7 @@ void Pub_ChatView::buildBottomColumn() {
 }
 
 void Pub_ChatView::resizeEvent(QResizeEvent* event) {
-    RoomScreenView::resizeEvent(event);
+    shared::ScreenView::resizeEvent(event);
     RoomScreenLayout::place({.mainVideo = mainVideo_,
                              .subVideo = subVideo_,
                              .header = header_,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "room/view/RoomScreenView.h"
+#include "shared/view/ScreenView.h"
 
 class Pub_IconMenuGroup;
 class Pub_MainVideoView;
@@ -16,7 +16,7 @@ class RoomArea;
 
 // The publisher's room screen. The sequencer swaps the widgets of the header and name areas;
 // the other widgets show and hide themselves.
-class Pub_ChatView : public room::RoomScreenView {
+class Pub_ChatView : public shared::ScreenView {
     Q_OBJECT
 public:
     explicit Pub_ChatView(QWidget* parent = nullptr);

@@ -9,7 +9,7 @@
 Pub_EndView::Pub_EndView(QWidget* parent)
     : RoomEndView(
           Pub_ApplicationFacade::getInstance(),
-          [](RoomScreenView* view) {
+          [](shared::ScreenView* view) {
               return std::make_shared<Pub_EndViewMediator>(static_cast<Pub_EndView*>(view));
           },
           new Pub_ImageButton, RoomImages::pub(QStringLiteral("btn_close_app")),

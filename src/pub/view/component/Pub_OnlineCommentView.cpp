@@ -9,9 +9,9 @@
 #include "pub/view/Pub_ViewRole.h"
 #include "pub/view/mediator/Pub_OnlineCommentViewMediator.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
-using room::RoomWidgets;
+using shared::Widgets;
 
 Pub_OnlineCommentView::Pub_OnlineCommentView(QWidget* parent)
     : RoomGroup(
@@ -21,7 +21,7 @@ Pub_OnlineCommentView::Pub_OnlineCommentView(QWidget* parent)
                   static_cast<Pub_OnlineCommentView*>(group));
           },
           parent),
-      comment_(RoomWidgets::textLabel(QString(), RoomStyle::TEXT_CAPTION, true,
+      comment_(shared::Widgets::textLabel(QString(), RoomStyle::TEXT_CAPTION, true,
                                       Pub_Style::ONLINE_COMMENT_COLOR, this)) {
     setObjectName(QStringLiteral("Pub_OnlineCommentView"));
     comment_->setObjectName(QStringLiteral("comment"));

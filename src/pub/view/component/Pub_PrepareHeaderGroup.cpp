@@ -10,7 +10,7 @@
 #include "room/view/RoomStyle.h"
 #include <QLabel>
 
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 Pub_PrepareHeaderGroup::Pub_PrepareHeaderGroup(QWidget* parent)
     : RoomGroup(
@@ -21,7 +21,7 @@ Pub_PrepareHeaderGroup::Pub_PrepareHeaderGroup(QWidget* parent)
     setFixedHeight(ui::Scale::px(RoomStyle::HEADER_HEIGHT));
     fillBackground(Pub_Style::PREPARE_HEADER_COLOR);
     room::HeaderRow::arrange(this, {room::HeaderRow::fit(new Pub_ExplanePreviewModeButton())},
-                             room::RoomWidgets::textLabel(Pub_Style::PREPARE_CAPTION,
+                             shared::Widgets::textLabel(Pub_Style::PREPARE_CAPTION,
                                                           RoomStyle::TEXT_TITLE, true,
                                                           RoomStyle::TEXT, this),
                              {room::HeaderRow::fit(new Pub_VideoSettingButton())});

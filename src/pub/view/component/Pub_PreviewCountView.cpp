@@ -7,9 +7,9 @@
 #include "pub/view/Pub_ViewRole.h"
 #include "pub/view/mediator/Pub_PreviewCountViewMediator.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
-using room::RoomWidgets;
+using shared::Widgets;
 
 Pub_PreviewCountView::Pub_PreviewCountView(QWidget* parent)
     : FeedView(
@@ -19,17 +19,17 @@ Pub_PreviewCountView::Pub_PreviewCountView(QWidget* parent)
                   static_cast<Pub_PreviewCountView*>(group));
           },
           parent),
-      count_(RoomWidgets::textLabel(QStringLiteral("0"), RoomStyle::TEXT_TITLE, true,
+      count_(shared::Widgets::textLabel(QStringLiteral("0"), RoomStyle::TEXT_TITLE, true,
                                     RoomStyle::TEXT, this)) {
     setObjectName(QStringLiteral("Pub_PreviewCountView"));
     count_->setObjectName(QStringLiteral("count"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(RoomWidgets::textLabel(Pub_Style::PREVIEW_CAPTION,
+    layout->addWidget(shared::Widgets::textLabel(Pub_Style::PREVIEW_CAPTION,
                                              RoomStyle::TEXT_CAPTION, false,
                                              RoomStyle::TEXT_DIM, this));
     layout->addWidget(count_);
-    layout->addWidget(RoomWidgets::textLabel(Pub_Style::PREVIEW_UNIT, RoomStyle::TEXT_CAPTION,
+    layout->addWidget(shared::Widgets::textLabel(Pub_Style::PREVIEW_UNIT, RoomStyle::TEXT_CAPTION,
                                              false, RoomStyle::TEXT_DIM, this));
 }

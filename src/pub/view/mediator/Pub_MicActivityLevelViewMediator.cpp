@@ -5,7 +5,7 @@
 #include "platform/rtmp/NetStream.h"
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/view/component/subview/Pub_MicActivityLevelView.h"
-#include "room/model/RoomStreamSources.h"
+#include "shared/model/StreamSources.h"
 
 using C = Pub_AppConst;
 
@@ -56,7 +56,7 @@ void Pub_MicActivityLevelViewMediator::openLocalStream() {
     connection->connect();
     localNs_ = std::make_unique<rtmp::NetStream>(connection.get());
     localNc_ = std::move(connection);
-    localNs_->attachAudio(room::RoomStreamSources::of(meter()->mic()));
+    localNs_->attachAudio(shared::StreamSources::of(meter()->mic()));
 }
 
 // A microphone that is not live reads as silence.

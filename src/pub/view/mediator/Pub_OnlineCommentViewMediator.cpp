@@ -2,7 +2,7 @@
 
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/view/component/Pub_OnlineCommentView.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 using C = Pub_AppConst;
 
@@ -21,7 +21,7 @@ void Pub_OnlineCommentViewMediator::handleNotification(const mvc::Notification& 
     }
     const QString& name = notification.getName();
     if (name == C::MODEL_GET_ONLINE_COMMENT) {
-        strip->setComment(room::RecordFields::toText(notification.value(QStringLiteral("comment"))),
+        strip->setComment(shared::RecordFields::toText(notification.value(QStringLiteral("comment"))),
                           notification.value(QStringLiteral("font_color")).toString());
     } else {
         strip->setIncludedInLayout(name == C::MODEL_GET_START_WAIT);

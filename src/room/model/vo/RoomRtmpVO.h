@@ -6,7 +6,7 @@
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/NetStream.h"
 #include "platform/runtime/Timer.h"
-#include "room/model/QuietRelease.h"
+#include "shared/model/QuietRelease.h"
 
 namespace room {
 
@@ -15,8 +15,8 @@ namespace room {
 class RoomRtmpVO {
 public:
     // Dropping a field closes what it holds without a sound (see QuietRelease).
-    using Connection = std::unique_ptr<rtmp::NetConnection, QuietRelease>;
-    using Stream = std::unique_ptr<rtmp::NetStream, QuietRelease>;
+    using Connection = std::unique_ptr<rtmp::NetConnection, shared::QuietRelease>;
+    using Stream = std::unique_ptr<rtmp::NetStream, shared::QuietRelease>;
 
     Connection nc;
     Stream publisherNs;

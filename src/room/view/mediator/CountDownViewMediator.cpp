@@ -8,7 +8,7 @@
 #include "platform/runtime/Timer.h"
 #include "platform/runtime/TimerFactory.h"
 #include "room/constant/RoomAppConst.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/view/CountDownView.h"
 #include "room/view/RoomStyle.h"
 
@@ -48,9 +48,9 @@ void CountDownViewMediator::start(const QVariantMap& announcement) {
     if (timer_) {
         return;
     }
-    const double second = RecordFields::toReal(announcement.value(QStringLiteral("second")));
+    const double second = shared::RecordFields::toReal(announcement.value(QStringLiteral("second")));
     countDownValue_ = std::isfinite(second) ? second : 0;
-    disconnectFlg_ = RecordFields::toInteger(announcement.value(QStringLiteral("disconnect_flg")));
+    disconnectFlg_ = shared::RecordFields::toInteger(announcement.value(QStringLiteral("disconnect_flg")));
     showValue();
     if (CountDownView* view = bar()) {
         view->setIncludedInLayout(true);
@@ -84,7 +84,7 @@ void CountDownViewMediator::tick() {
 void CountDownViewMediator::showValue() {
     if (CountDownView* view = bar()) {
         const QString prefix = disconnectFlg_ == DISCONNECT_YES ? kChatPrefix : kEventPrefix;
-        view->label()->setText(prefix + RecordFields::toText(std::max(0.0, countDownValue_)) +
+        view->label()->setText(prefix + shared::RecordFields::toText(std::max(0.0, countDownValue_)) +
                                kSeconds);
     }
 }

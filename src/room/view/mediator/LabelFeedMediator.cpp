@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <cmath>
 
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/view/FeedView.h"
 
 namespace room {
@@ -32,10 +32,10 @@ void LabelFeedMediator::handleNotification(const mvc::Notification& notification
             continue;
         }
         const QVariant value = notification.value(feed.field);
-        if (feed.numeric && std::isnan(RecordFields::toReal(value))) {
+        if (feed.numeric && std::isnan(shared::RecordFields::toReal(value))) {
             return;
         }
-        view->feedLabel()->setText(RecordFields::toText(value));
+        view->feedLabel()->setText(shared::RecordFields::toText(value));
         return;
     }
 }

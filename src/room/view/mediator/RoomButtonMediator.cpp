@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 namespace room {
 
@@ -21,7 +21,7 @@ void RoomButtonMediator::handleNotification(const mvc::Notification& notificatio
         return;
     }
     if (visibility_.hiddenOn.contains(notification.getName())) {
-        RoomWidgets::hideKeepingPlace(button);
+        shared::Widgets::hideKeepingPlace(button);
     } else {
         button->show();
     }
@@ -29,7 +29,7 @@ void RoomButtonMediator::handleNotification(const mvc::Notification& notificatio
 
 void RoomButtonMediator::clicked() {
     if (QWidget* button = widget(); button && visibility_.hidesOnTap) {
-        RoomWidgets::hideKeepingPlace(button);
+        shared::Widgets::hideKeepingPlace(button);
     }
     RoomClickMediator::clicked();
 }

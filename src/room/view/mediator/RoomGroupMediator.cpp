@@ -3,15 +3,15 @@
 #include <QWidget>
 
 #include "room/view/RoomGroup.h"
-#include "room/view/RoomWidgetLife.h"
+#include "shared/view/WidgetLife.h"
 
 namespace room {
 
 RoomGroupMediator::RoomGroupMediator(QString name, QWidget* widget)
-    : Mediator(std::move(name), widget), life_(RoomWidgetLife::of(widget)) {
+    : Mediator(std::move(name), widget), life_(shared::WidgetLife::of(widget)) {
     if (life_) {
-        connect(life_, &RoomWidgetLife::createComplete, this, [this] { groupCreated(); });
-        connect(life_, &RoomWidgetLife::removeFromNavigator, this,
+        connect(life_, &shared::WidgetLife::createComplete, this, [this] { groupCreated(); });
+        connect(life_, &shared::WidgetLife::removeFromNavigator, this,
                 &RoomGroupMediator::onGroupRemoved);
     }
 }

@@ -6,10 +6,13 @@
 
 class QWidget;
 
+namespace shared {
+class WidgetLife;
+}
+
 namespace room {
 
 class RoomGroup;
-class RoomWidgetLife;
 
 // Mediator of a room widget with a life of its own (a group, a bar, a button): it removes
 // itself the first time its widget leaves the stage or is destroyed, and hears nothing of the
@@ -30,7 +33,7 @@ protected:
 
 private:
     void onGroupRemoved();
-    QPointer<RoomWidgetLife> life_;
+    QPointer<shared::WidgetLife> life_;
     bool removed_ = false;
 };
 

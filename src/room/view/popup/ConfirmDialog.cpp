@@ -4,7 +4,7 @@
 
 #include "platform/ui/Scale.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 #include "room/view/kit/ImageButton.h"
 
 namespace room {
@@ -17,7 +17,7 @@ ConfirmDialog::ConfirmDialog(DialogBase* base, ImageButton* yes, ImageButton* no
     msg_->setTextFormat(Qt::PlainText);
     msg_->setAlignment(Qt::AlignCenter);
     msg_->setWordWrap(true);
-    RoomWidgets::styleText(msg_, RoomStyle::TEXT_BODY, RoomStyle::TEXT);
+    shared::Widgets::styleText(msg_, RoomStyle::TEXT_BODY, RoomStyle::TEXT);
     yes_->setParent(this);
     yes_->setObjectName(QStringLiteral("yes_btn"));
     yes_->setSource(images(QStringLiteral("btn_end")));

@@ -6,7 +6,7 @@
 
 #include "platform/ui/Scale.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 #include "room/view/kit/ImageButton.h"
 
 namespace room {
@@ -44,7 +44,7 @@ DialogBase::DialogBase(ImageButton* closeButton, const ui::ImageSource& closeIma
     titleLabel_->setObjectName(QStringLiteral("title_label"));
     titleLabel_->setTextFormat(Qt::PlainText);
     titleLabel_->setAlignment(Qt::AlignCenter);
-    RoomWidgets::styleText(titleLabel_, RoomStyle::TEXT_TITLE, RoomStyle::TEXT, true);
+    shared::Widgets::styleText(titleLabel_, RoomStyle::TEXT_TITLE, RoomStyle::TEXT, true);
     closeBtn_->setParent(closeGroup_);
     closeBtn_->setObjectName(QStringLiteral("close_btn"));
     closeBtn_->setSource(closeImage);

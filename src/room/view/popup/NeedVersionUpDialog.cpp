@@ -5,7 +5,7 @@
 #include "platform/ui/Scale.h"
 #include "room/constant/RoomMsgConst.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 #include "room/view/kit/ImageButton.h"
 
 namespace room {
@@ -17,7 +17,7 @@ NeedVersionUpDialog::NeedVersionUpDialog(DialogBase* base, ImageButton* ok, cons
     message_->setTextFormat(Qt::PlainText);
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
-    RoomWidgets::styleText(message_, RoomStyle::TEXT_BODY, RoomStyle::TEXT);
+    shared::Widgets::styleText(message_, RoomStyle::TEXT_BODY, RoomStyle::TEXT);
     ok_->setParent(this);
     ok_->setObjectName(QStringLiteral("ok_btn"));
     ok_->setSource(images(QStringLiteral("btn_ok")));

@@ -13,7 +13,7 @@
 #include "platform/http/PictureLoader.h"
 #include "platform/ui/Scale.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 namespace room {
 
@@ -48,7 +48,7 @@ RoomProfileDialog::RoomProfileDialog(DialogBase* base, const Shape& shape, QWidg
     resize(ui::Scale::px(RoomStyle::POPUP_WIDTH), ui::Scale::px(RoomStyle::DIALOG_TITLE_HEIGHT));
 
     content_->setObjectName(QStringLiteral("content"));
-    RoomWidgets::fill(content_, RoomStyle::PROFILE_CARD);
+    shared::Widgets::fill(content_, RoomStyle::PROFILE_CARD);
     const int pad = ui::Scale::px(RoomStyle::DIALOG_MARGIN);
     rows_->setContentsMargins(pad, pad, pad, pad);
     rows_->setSpacing(ui::Scale::px(RoomStyle::PROFILE_ROW_GAP));
@@ -71,7 +71,7 @@ RoomProfileDialog::RoomProfileDialog(DialogBase* base, const Shape& shape, QWidg
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(content_);
-    RoomWidgets::fill(scroller_->viewport(), RoomStyle::PROFILE_CARD);
+    shared::Widgets::fill(scroller_->viewport(), RoomStyle::PROFILE_CARD);
 }
 
 RoomProfileDialog::~RoomProfileDialog() = default;

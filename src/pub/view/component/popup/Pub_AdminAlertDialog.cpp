@@ -14,7 +14,7 @@
 #include "pub/view/Pub_SoundAssets.h"
 #include "pub/view/Pub_Style.h"
 #include "pub/view/mediator/Pub_AdminAlertDialogMediator.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 #include "room/view/RoomStyle.h"
 
 Pub_AdminAlertDialog::Pub_AdminAlertDialog(QWidget* parent)
@@ -61,15 +61,15 @@ QString Pub_AdminAlertDialog::message() const { return msg_->text(); }
 
 void Pub_AdminAlertDialog::renew(const QVariantMap& body) {
     RoomPopup::renew(body);
-    setMessage(room::RecordFields::toText(body.value(QStringLiteral("comment"))));
+    setMessage(shared::RecordFields::toText(body.value(QStringLiteral("comment"))));
     replaySound();
 }
 
 void Pub_AdminAlertDialog::replaySound() {
     if (channel) return;
     const QVariant flag = data().value(QStringLiteral("sound_flg"));
-    if (!room::RecordFields::isAbsent(flag) &&
-        room::RecordFields::toInteger(flag) == Pub_AppConst::ALERT_SOUND_OFF) {
+    if (!shared::RecordFields::isAbsent(flag) &&
+        shared::RecordFields::toInteger(flag) == Pub_AppConst::ALERT_SOUND_OFF) {
         return;
     }
     channel = sound_.play();

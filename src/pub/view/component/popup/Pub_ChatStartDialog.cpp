@@ -14,13 +14,13 @@
 #include "pub/view/mediator/Pub_ChatStartDialogMediator.h"
 #include "room/view/RoomImages.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 Pub_ChatStartDialog::Pub_ChatStartDialog(QWidget* parent)
     : RoomPopup(parent),
       bgFill_(Pub_Style::CHAT_START_FILL),
       blink_(new QVariantAnimation(this)),
-      handleName_(room::RoomWidgets::textLabel({}, Pub_Style::CHAT_START_NAME_SIZE, true,
+      handleName_(shared::Widgets::textLabel({}, Pub_Style::CHAT_START_NAME_SIZE, true,
                                                RoomStyle::TEXT, this)),
       stopSound_(new Pub_ImageButton(this)) {
     setObjectName(QStringLiteral("Pub_ChatStartDialog"));
@@ -39,7 +39,7 @@ Pub_ChatStartDialog::Pub_ChatStartDialog(QWidget* parent)
     });
 
     handleName_->setObjectName(QStringLiteral("handle_name"));
-    QLabel* caption = room::RoomWidgets::textLabel(QStringLiteral("さんとのチャットが始まりました"),
+    QLabel* caption = shared::Widgets::textLabel(QStringLiteral("さんとのチャットが始まりました"),
                                                    Pub_Style::CHAT_START_CAPTION_SIZE, false,
                                                    RoomStyle::TEXT, this);
     stopSound_->setObjectName(QStringLiteral("stop_sound"));

@@ -11,7 +11,7 @@
 #include "pub/view/component/popup/Pub_DialogBase.h"
 #include "room/constant/RoomMsgConst.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 using ui::Scale;
 
@@ -43,7 +43,7 @@ Pub_ConfirmStartWaitDialog::Pub_ConfirmStartWaitDialog(QWidget* parent)
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->viewport()->setAutoFillBackground(false);
     content_->setObjectName(QStringLiteral("content"));
-    room::RoomWidgets::fill(content_, Pub_Style::START_WAIT_CARD);
+    shared::Widgets::fill(content_, Pub_Style::START_WAIT_CARD);
     message_->setObjectName(QStringLiteral("message"));
     message_->setTextFormat(Qt::RichText);
     message_->setWordWrap(true);
@@ -57,7 +57,7 @@ Pub_ConfirmStartWaitDialog::Pub_ConfirmStartWaitDialog(QWidget* parent)
     confirmTxt_->setTextFormat(Qt::PlainText);
     confirmTxt_->setAlignment(Qt::AlignCenter);
     confirmTxt_->setWordWrap(true);
-    room::RoomWidgets::styleText(confirmTxt_, RoomStyle::TEXT_BODY, Pub_Style::START_WAIT_TEXT);
+    shared::Widgets::styleText(confirmTxt_, RoomStyle::TEXT_BODY, Pub_Style::START_WAIT_TEXT);
     startBtn_->setObjectName(QStringLiteral("start_btn"));
     auto* column = new QVBoxLayout(content_);
     const int margin = Scale::px(RoomStyle::DIALOG_MARGIN);

@@ -7,7 +7,7 @@
 #include "pub/view/Pub_Style.h"
 #include "pub/view/component/popup/Pub_DialogBase.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 using ui::Scale;
 
@@ -55,7 +55,7 @@ Pub_ExplanePreviewModeDialog::Pub_ExplanePreviewModeDialog(QWidget* parent)
     message_->setTextFormat(Qt::RichText);
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    room::RoomWidgets::styleText(message_, Pub_Style::EXPLANE_TEXT_SIZE, RoomStyle::TEXT);
+    shared::Widgets::styleText(message_, Pub_Style::EXPLANE_TEXT_SIZE, RoomStyle::TEXT);
 }
 
 QString Pub_ExplanePreviewModeDialog::messageText() const { return message_->text(); }

@@ -5,7 +5,7 @@
 #include "platform/ui/Scale.h"
 #include "pub/view/component/popup/Pub_DialogBase.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 Pub_NotifyDialog::Pub_NotifyDialog(QWidget* parent)
     : FramedPopup(new Pub_DialogBase, parent), msg_(new QLabel(this)) {
@@ -13,7 +13,7 @@ Pub_NotifyDialog::Pub_NotifyDialog(QWidget* parent)
     msg_->setTextFormat(Qt::PlainText);
     msg_->setAlignment(Qt::AlignCenter);
     msg_->setWordWrap(true);
-    room::RoomWidgets::styleText(msg_, RoomStyle::TEXT_BODY, RoomStyle::TEXT);
+    shared::Widgets::styleText(msg_, RoomStyle::TEXT_BODY, RoomStyle::TEXT);
 }
 
 void Pub_NotifyDialog::setMessage(const QString& message) { msg_->setText(message); }

@@ -12,7 +12,7 @@
 #include "pub/view/Pub_Style.h"
 #include "pub/view/mediator/Pub_OnlineCommentDialogMediator.h"
 #include "room/view/RoomStyle.h"
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 Pub_OnlineCommentDialog::Pub_OnlineCommentDialog(QWidget* parent)
     : FramedPopup(new Pub_DialogBase, parent),

@@ -18,11 +18,11 @@ struct Kind {
     DeviceKind kind;
     const char* name;
 
-    void store(room::RoomDevicePermissionProxy& helper, std::function<void()> callback) const {
+    void store(shared::DevicePermissionHelper& helper, std::function<void()> callback) const {
         kind == DeviceKind::Camera ? helper.setCamPermissionFunc(std::move(callback))
                                    : helper.setMicPermissionFunc(std::move(callback));
     }
-    void request(room::RoomDevicePermissionProxy& helper) const {
+    void request(shared::DevicePermissionHelper& helper) const {
         kind == DeviceKind::Camera ? helper.requestCamPermission() : helper.requestMicPermission();
     }
     bool granted() const {

@@ -1,8 +1,8 @@
-#include "room/model/RoomDevicePermissionProxy.h"
+#include "shared/model/DevicePermissionHelper.h"
 
 #include "platform/media/MediaBackend.h"
 
-namespace room {
+namespace shared {
 
 namespace {
 
@@ -14,54 +14,54 @@ QMetaObject::Connection onPermissionAnswer(Device* device, std::function<void()>
 
 }  // namespace
 
-RoomDevicePermissionProxy::~RoomDevicePermissionProxy() {
+DevicePermissionHelper::~DevicePermissionHelper() {
     stopListening(camera_);
     stopListening(microphone_);
 }
 
-bool RoomDevicePermissionProxy::isCamPermissionGranted() {
+bool DevicePermissionHelper::isCamPermissionGranted() {
     return permissionOf(media::DeviceKind::Camera).isGranted();
 }
 
-bool RoomDevicePermissionProxy::isMicPermissionGranted() {
+bool DevicePermissionHelper::isMicPermissionGranted() {
     return permissionOf(media::DeviceKind::Microphone).isGranted();
 }
 
-void RoomDevicePermissionProxy::setCamPermissionFunc(Callback callback) {
+void DevicePermissionHelper::setCamPermissionFunc(Callback callback) {
     store(camera_, std::move(callback));
 }
 
-void RoomDevicePermissionProxy::requestCamPermission() {
+void DevicePermissionHelper::requestCamPermission() {
     request(camera_);
 }
 
-void RoomDevicePermissionProxy::setMicPermissionFunc(Callback callback) {
+void DevicePermissionHelper::setMicPermissionFunc(Callback callback) {
     store(microphone_, std::move(callback));
 }
 
-void RoomDevicePermissionProxy::requestMicPermission() {
+void DevicePermissionHelper::requestMicPermission() {
     request(microphone_);
 }
 
-void RoomDevicePermissionProxy::dealloc() {
+void DevicePermissionHelper::dealloc() {
     for (Asking* asking : {&camera_, &microphone_}) {
         asking->callback = nullptr;
         stopListening(*asking);
     }
 }
 
-media::DevicePermission& RoomDevicePermissionProxy::permissionOf(media::DeviceKind kind) {
+media::DevicePermission& DevicePermissionHelper::permissionOf(media::DeviceKind kind) {
     return media::MediaBackend::instance().permission(kind);
 }
 
-void RoomDevicePermissionProxy::store(Asking& asking, Callback callback) {
+void DevicePermissionHelper::store(Asking& asking, Callback callback) {
     asking.callback = std::move(callback);
     if (permissionOf(asking.kind).status() != media::PermissionStatus::Unknown) {
         runCallback(asking);
     }
 }
 
-void RoomDevicePermissionProxy::request(Asking& asking) {
+void DevicePermissionHelper::request(Asking& asking) {
     auto& backend = media::MediaBackend::instance();
     const bool isCamera = asking.kind == media::DeviceKind::Camera;
     if (!(isCamera ? backend.isCameraSupported() : backend.isMicrophoneSupported())) {
@@ -87,7 +87,7 @@ void RoomDevicePermissionProxy::request(Asking& asking) {
     }
 }
 
-void RoomDevicePermissionProxy::listenOnce(Asking& asking, QObject* handle) {
+void DevicePermissionHelper::listenOnce(Asking& asking, QObject* handle) {
     asking.handle = handle;
     auto answered = [&asking] {
         // Every answer is reported, a repeated one too; the asking ends at the first.
@@ -101,17 +101,17 @@ void RoomDevicePermissionProxy::listenOnce(Asking& asking, QObject* handle) {
     }
 }
 
-void RoomDevicePermissionProxy::stopListening(Asking& asking) {
+void DevicePermissionHelper::stopListening(Asking& asking) {
     QObject::disconnect(asking.listener);
     asking.listener = {};
     asking.handle.clear();
 }
 
-void RoomDevicePermissionProxy::runCallback(const Asking& asking) {
+void DevicePermissionHelper::runCallback(const Asking& asking) {
     // A copy, so that a callback that deallocs or releases the helper finishes safely.
     if (Callback callback = asking.callback) {
         callback();
     }
 }
 
-}  // namespace room
+}  // namespace shared

@@ -10,18 +10,18 @@ namespace media {
 class DevicePermission;
 }
 
-namespace room {
+namespace shared {
 
 // Asks the platform for camera and microphone permission for one asking and calls back once
 // the answer is known. The platform keeps the status; this only asks and listens.
-class RoomDevicePermissionProxy {
+class DevicePermissionHelper {
 public:
     using Callback = std::function<void()>;
 
-    RoomDevicePermissionProxy() = default;
-    ~RoomDevicePermissionProxy();
-    RoomDevicePermissionProxy(const RoomDevicePermissionProxy&) = delete;
-    RoomDevicePermissionProxy& operator=(const RoomDevicePermissionProxy&) = delete;
+    DevicePermissionHelper() = default;
+    ~DevicePermissionHelper();
+    DevicePermissionHelper(const DevicePermissionHelper&) = delete;
+    DevicePermissionHelper& operator=(const DevicePermissionHelper&) = delete;
 
     static bool isCamPermissionGranted();
     static bool isMicPermissionGranted();
@@ -57,4 +57,4 @@ private:
     Asking microphone_{media::DeviceKind::Microphone, {}, {}, {}};
 };
 
-}  // namespace room
+}  // namespace shared

@@ -6,9 +6,9 @@ class NetStream;
 class SharedObject;
 }  // namespace rtmp
 
-namespace room {
+namespace shared {
 
-// Deleter of the room's connection, streams and shared object. Each is cut off from its
+// Deleter of a session's connection, streams and shared object. Each is cut off from its
 // listeners before it is closed, so dropping one raises nothing, and it is deleted on the next
 // turn of the event loop, since it may be dropped from inside one of its own signals.
 struct QuietRelease {
@@ -17,4 +17,4 @@ struct QuietRelease {
     void operator()(rtmp::SharedObject* object) const;
 };
 
-}  // namespace room
+}  // namespace shared

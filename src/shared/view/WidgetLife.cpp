@@ -1,18 +1,18 @@
-#include "room/view/RoomWidgetLife.h"
+#include "shared/view/WidgetLife.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include "mvc/Facade.h"
 
-namespace room {
+namespace shared {
 
 namespace {
 
 // Lives in tree order: a container's own life comes before those of the widgets it holds.
-QList<RoomWidgetLife*> livesIn(QWidget* root) {
-    QList<RoomWidgetLife*> lives;
-    if (RoomWidgetLife* own = RoomWidgetLife::of(root)) {
+QList<WidgetLife*> livesIn(QWidget* root) {
+    QList<WidgetLife*> lives;
+    if (WidgetLife* own = WidgetLife::of(root)) {
         lives.append(own);
     }
     for (QObject* child : root->children()) {
@@ -25,17 +25,17 @@ QList<RoomWidgetLife*> livesIn(QWidget* root) {
 
 }  // namespace
 
-RoomWidgetLife::RoomWidgetLife(QWidget* widget, mvc::Facade* core, MediatorFactory makeMediator)
+WidgetLife::WidgetLife(QWidget* widget, mvc::Facade* core, MediatorFactory makeMediator)
     : QObject(widget), widget_(widget), core_(core), makeMediator_(std::move(makeMediator)) {
     setObjectName(QStringLiteral("roomWidgetLife"));
 }
 
 // A widget deleted without leaving first (its screen went) still lets its mediator go.
-RoomWidgetLife::~RoomWidgetLife() {
+WidgetLife::~WidgetLife() {
     leave();
 }
 
-void RoomWidgetLife::initialize() {
+void WidgetLife::initialize() {
     if (initialized_ || left_) {
         return;
     }
@@ -45,7 +45,7 @@ void RoomWidgetLife::initialize() {
     }
     QMetaObject::invokeMethod(
         this,
-        [self = QPointer<RoomWidgetLife>(this)] {
+        [self = QPointer<WidgetLife>(this)] {
             if (self && !self->left_) {
                 emit self->createComplete();
             }
@@ -53,7 +53,7 @@ void RoomWidgetLife::initialize() {
         Qt::QueuedConnection);
 }
 
-void RoomWidgetLife::leave() {
+void WidgetLife::leave() {
     if (left_) {
         return;
     }
@@ -63,26 +63,26 @@ void RoomWidgetLife::leave() {
     }
 }
 
-RoomWidgetLife* RoomWidgetLife::of(const QWidget* widget) {
-    return widget ? widget->findChild<RoomWidgetLife*>(QStringLiteral("roomWidgetLife"),
+WidgetLife* WidgetLife::of(const QWidget* widget) {
+    return widget ? widget->findChild<WidgetLife*>(QStringLiteral("roomWidgetLife"),
                                                        Qt::FindDirectChildrenOnly)
                   : nullptr;
 }
 
-void RoomWidgetLife::initializeTree(QWidget* root) {
-    for (RoomWidgetLife* life : livesIn(root)) {
+void WidgetLife::initializeTree(QWidget* root) {
+    for (WidgetLife* life : livesIn(root)) {
         life->initialize();
     }
 }
 
-void RoomWidgetLife::leaveTree(QWidget* root) {
-    const QList<RoomWidgetLife*> lives = livesIn(root);
-    QList<QPointer<RoomWidgetLife>> guarded(lives.begin(), lives.end());
-    for (const QPointer<RoomWidgetLife>& life : guarded) {
+void WidgetLife::leaveTree(QWidget* root) {
+    const QList<WidgetLife*> lives = livesIn(root);
+    QList<QPointer<WidgetLife>> guarded(lives.begin(), lives.end());
+    for (const QPointer<WidgetLife>& life : guarded) {
         if (life) {
             life->leave();
         }
     }
 }
 
-}  // namespace room
+}  // namespace shared

@@ -6,7 +6,7 @@
 
 #include "mvc/Command.h"
 
-namespace room {
+namespace shared {
 
 // Asks for the camera, then the microphone, and reports success whatever the answers: a
 // refused device simply reads as none afterwards. While the user answers, the helper's
@@ -50,4 +50,4 @@ private:
     bool microphoneAnswered_ = false;
 };
 
-}  // namespace room
+}  // namespace shared

@@ -4,7 +4,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/RuntimeServices.h"
 
-namespace room {
+namespace shared {
 
 // Quits at once; whatever had to reach the server was asked for before.
 template <class Role>
@@ -15,4 +15,4 @@ public:
     }
 };
 
-}  // namespace room
+}  // namespace shared

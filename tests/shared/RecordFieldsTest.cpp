@@ -4,9 +4,9 @@
 
 #include "aud/model/vo/Aud_ClientVO.h"
 #include "pub/model/vo/Pub_ClientVO.h"
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
-using room::RecordFields;
+using shared::RecordFields;
 
 namespace {
 
@@ -22,8 +22,8 @@ class RecordStoreTest : public ::testing::TestWithParam<StoreCase> {};
 TEST_P(RecordStoreTest, ValueTakesTheFieldsType) {
     const StoreCase& c = GetParam();
     Pub_ClientVO vo;
-    ASSERT_TRUE(RecordFields::store(RecordFields::of(vo), c.field, c.value));
-    const QVariant stored = RecordFields::read(RecordFields::of(std::as_const(vo)), c.field);
+    ASSERT_TRUE(shared::RecordFields::store(shared::RecordFields::of(vo), c.field, c.value));
+    const QVariant stored = shared::RecordFields::read(shared::RecordFields::of(std::as_const(vo)), c.field);
     if (!c.expected.isValid()) {
         if (stored.typeId() == QMetaType::Double) {
             EXPECT_TRUE(std::isnan(stored.toDouble()));
@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecordFieldsTest, UndeclaredFieldsAreNotWritten) {
     Pub_ClientVO vo;
-    EXPECT_FALSE(RecordFields::store(RecordFields::of(vo), "presentChargePoint", QVariantList{}));
+    EXPECT_FALSE(shared::RecordFields::store(shared::RecordFields::of(vo), "presentChargePoint", QVariantList{}));
     Aud_ClientVO aud;
-    EXPECT_FALSE(RecordFields::store(RecordFields::of(aud), "stat", 1));
-    EXPECT_TRUE(RecordFields::store(RecordFields::of(aud), "presentChargePoint",
+    EXPECT_FALSE(shared::RecordFields::store(shared::RecordFields::of(aud), "stat", 1));
+    EXPECT_TRUE(shared::RecordFields::store(shared::RecordFields::of(aud), "presentChargePoint",
                                     QVariantList{QVariantMap{{"present_point", "10"}}}));
     EXPECT_EQ(aud.presentChargePoint.toList().size(), 1);
 }
@@ -64,7 +64,7 @@ TEST(RecordFieldsTest, UndeclaredFieldsAreNotWritten) {
 TEST(RecordFieldsTest, CopyCamelCasesKeysAndNeverTakesTheOwnFlag) {
     Pub_ClientVO own;
     own.isMe = true;
-    RecordFields::copyRecord(RecordFields::of(own), {{"room_user_hash", "r1"},
+    shared::RecordFields::copyRecord(shared::RecordFields::of(own), {{"room_user_hash", "r1"},
                                                      {"member_type", "1"},
                                                      {"is_me", false},
                                                      {"isMe", false},
@@ -75,7 +75,7 @@ TEST(RecordFieldsTest, CopyCamelCasesKeysAndNeverTakesTheOwnFlag) {
     EXPECT_EQ(own.memberType, 1);
 
     Pub_ClientVO other;
-    RecordFields::copyRecord(RecordFields::of(other), {{"is_me", true}});
+    shared::RecordFields::copyRecord(shared::RecordFields::of(other), {{"is_me", true}});
     EXPECT_FALSE(other.isMe);
 }
 
@@ -92,9 +92,9 @@ TEST_P(LooseEqualityTest, ComparesAsTheSystemDoes) {
     const EqualsCase& c = GetParam();
     Pub_ClientVO vo;
     if (c.held.isValid()) {
-        RecordFields::store(RecordFields::of(vo), c.field, c.held);
+        shared::RecordFields::store(shared::RecordFields::of(vo), c.field, c.held);
     }
-    EXPECT_EQ(RecordFields::fieldEquals(RecordFields::of(std::as_const(vo)), c.field, c.probe),
+    EXPECT_EQ(shared::RecordFields::fieldEquals(shared::RecordFields::of(std::as_const(vo)), c.field, c.probe),
               c.equal);
 }
 

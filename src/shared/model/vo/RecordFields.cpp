@@ -1,13 +1,12 @@
-#include "room/model/vo/RecordFields.h"
+#include "shared/model/vo/RecordFields.h"
 
 #include <QMetaProperty>
+#include <QStringList>
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "room/util/RoomStringUtil.h"
-
-namespace room {
+namespace shared {
 
 namespace {
 
@@ -188,7 +187,7 @@ QVariant RecordFields::read(ConstRef record, const QString& field) {
 
 void RecordFields::copyRecord(Ref record, const QVariantMap& source) {
     for (auto it = source.cbegin(); it != source.cend(); ++it) {
-        const QString field = RoomStringUtil::toCamelCase(it.key());
+        const QString field = fieldNameOf(it.key());
         if (field != OWN_RECORD_FLAG) {
             store(record, field, it.value());
         }
@@ -228,4 +227,19 @@ bool RecordFields::fieldEquals(ConstRef record, const QString& field, const QVar
     }
 }
 
-}  // namespace room
+QString RecordFields::fieldNameOf(const QString& key) {
+    if (!key.contains(u'_')) {
+        return key;
+    }
+    const QStringList parts = key.toLower().split(u'_');
+    QString out = parts.first();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (!part.isEmpty()) {
+            out += part.first(1).toUpper() + part.sliced(1);
+        }
+    }
+    return out;
+}
+
+}  // namespace shared

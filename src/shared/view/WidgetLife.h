@@ -11,19 +11,19 @@ class Facade;
 class Mediator;
 }  // namespace mvc
 
-namespace room {
+namespace shared {
 
-// The life of a room widget that has a mediator of its own: it registers the mediator when the
+// The life of a widget that has a mediator of its own: it registers the mediator when the
 // widget is initialized, announces createComplete from the event loop and removeFromNavigator
 // once, when the widget leaves the stage or is destroyed. After that it raises nothing more.
 // It is a child of its widget, so a container finds the lives of everything it holds.
-class RoomWidgetLife : public QObject {
+class WidgetLife : public QObject {
     Q_OBJECT
 public:
     using MediatorFactory = std::function<std::shared_ptr<mvc::Mediator>(QWidget*)>;
 
-    RoomWidgetLife(QWidget* widget, mvc::Facade* core, MediatorFactory makeMediator);
-    ~RoomWidgetLife() override;
+    WidgetLife(QWidget* widget, mvc::Facade* core, MediatorFactory makeMediator);
+    ~WidgetLife() override;
 
     QWidget* widget() const { return widget_; }
     // Registers the mediator once; later calls do nothing.
@@ -33,7 +33,7 @@ public:
     bool hasLeft() const { return left_; }
 
     // The life of widget itself, or none.
-    static RoomWidgetLife* of(const QWidget* widget);
+    static WidgetLife* of(const QWidget* widget);
     // Initializes the lives of root and of every widget inside it, containers first.
     static void initializeTree(QWidget* root);
     // Announces the removal of root and of every widget inside it.
@@ -51,4 +51,4 @@ private:
     bool left_ = false;
 };
 
-}  // namespace room
+}  // namespace shared

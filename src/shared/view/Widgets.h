@@ -5,10 +5,10 @@
 class QLabel;
 class QWidget;
 
-namespace room {
+namespace shared {
 
-// Small widget helpers the room screens share.
-class RoomWidgets {
+// Small widget helpers every mode's screens share.
+class Widgets {
 public:
     // Paints the widget's background in colour.
     static void fill(QWidget* widget, const QString& colour);
@@ -26,4 +26,4 @@ public:
     static void styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold = false);
 };
 
-}  // namespace room
+}  // namespace shared

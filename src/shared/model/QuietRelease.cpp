@@ -1,10 +1,10 @@
-#include "room/model/QuietRelease.h"
+#include "shared/model/QuietRelease.h"
 
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/NetStream.h"
 #include "platform/rtmp/SharedObject.h"
 
-namespace room {
+namespace shared {
 
 void QuietRelease::operator()(rtmp::NetConnection* connection) const {
     if (!connection) return;
@@ -29,4 +29,4 @@ void QuietRelease::operator()(rtmp::SharedObject* object) const {
     object->deleteLater();
 }
 
-}  // namespace room
+}  // namespace shared

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
-namespace room {
+namespace shared {
 
 // Typed record fields over a gadget's meta-object, with the app's own conversions (not
 // QVariant's): a text stored into an integer field is read as a number and truncated toward
@@ -39,6 +39,9 @@ public:
     // Copies a server record key by key (camel-cased) into the declared fields; the own-record
     // flag is never taken from outside.
     static void copyRecord(Ref record, const QVariantMap& source);
+    // A server's snake_case key as a record field name: "room_user_hash" gives "roomUserHash".
+    // A key without "_" is returned as it is, letter case included.
+    static QString fieldNameOf(const QString& key);
 
     // Loose comparison of a field with a value: numbers and numeric texts as numbers, texts
     // exactly, flags as flags; an absent value matches only an unset text or list field.
@@ -52,4 +55,4 @@ public:
     static bool isAbsent(const QVariant& value);
 };
 
-}  // namespace room
+}  // namespace shared

@@ -5,13 +5,13 @@
 #include <QVariantMap>
 #include <optional>
 
-namespace room {
+#include "shared/model/vo/RecordFields.h"
 
-class RoomClientVO;
+namespace shared {
 
-// Reading the room server's records, which arrive from the network and are trusted in nothing:
+// Reading a server's records, which arrive from the network and are trusted in nothing:
 // any field may be missing or of another type.
-class RoomWireRecord {
+class WireRecord {
 public:
     // The one record a server call carries; none when the first argument is not a record.
     static std::optional<QVariantMap> recordOf(const QVariantList& args);
@@ -22,7 +22,10 @@ public:
     static bool equalsNumber(const QVariant& value, int number);
     // Whether the member record's field (a text field such as `hash` or `roomUserHash`) equals
     // the value as text; an absent value equals an unset field. No record: never.
-    static bool isOwn(const RoomClientVO* me, const QString& field, const QVariant& value);
+    template <class Record>
+    static bool isOwn(const Record* me, const QString& field, const QVariant& value) {
+        return me && RecordFields::fieldEquals(RecordFields::of(*me), field, value);
+    }
 };
 
-}  // namespace room
+}  // namespace shared

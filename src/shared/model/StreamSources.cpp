@@ -1,16 +1,16 @@
-#include "room/model/RoomStreamSources.h"
+#include "shared/model/StreamSources.h"
 
 #include "platform/media/CameraStreamSource.h"
 #include "platform/media/MicrophoneStreamSource.h"
 
-namespace room {
+namespace shared {
 
-rtmp::MediaSource* RoomStreamSources::of(media::Camera* camera) {
+rtmp::MediaSource* StreamSources::of(media::Camera* camera) {
     return camera ? media::CameraStreamSource::of(camera) : nullptr;
 }
 
-rtmp::MediaSource* RoomStreamSources::of(media::Microphone* microphone) {
+rtmp::MediaSource* StreamSources::of(media::Microphone* microphone) {
     return microphone ? media::MicrophoneStreamSource::of(microphone) : nullptr;
 }
 
-}  // namespace room
+}  // namespace shared

@@ -1,4 +1,4 @@
-#include "room/view/RoomWidgets.h"
+#include "shared/view/Widgets.h"
 
 #include "platform/ui/Scale.h"
 
@@ -8,16 +8,16 @@
 
 #include "platform/ui/Scale.h"
 
-namespace room {
+namespace shared {
 
-void RoomWidgets::fill(QWidget* widget, const QString& colour) {
+void Widgets::fill(QWidget* widget, const QString& colour) {
     widget->setAutoFillBackground(true);
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, QColor(colour));
     widget->setPalette(p);
 }
 
-QLabel* RoomWidgets::textLabel(const QString& text, int size, bool bold, const QString& colour,
+QLabel* Widgets::textLabel(const QString& text, int size, bool bold, const QString& colour,
                                QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -38,17 +38,17 @@ void retainSizeWhenHidden(QWidget* widget, bool retain) {
 }
 }  // namespace
 
-void RoomWidgets::hideKeepingPlace(QWidget* widget) {
+void Widgets::hideKeepingPlace(QWidget* widget) {
     retainSizeWhenHidden(widget, true);
     widget->hide();
 }
 
-void RoomWidgets::setIncludedInLayout(QWidget* widget, bool included) {
+void Widgets::setIncludedInLayout(QWidget* widget, bool included) {
     retainSizeWhenHidden(widget, false);
     widget->setVisible(included);
 }
 
-QWidget* RoomWidgets::placeholder(const QString& name, QWidget* parent, const QString& colour) {
+QWidget* Widgets::placeholder(const QString& name, QWidget* parent, const QString& colour) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
     if (!colour.isEmpty()) fill(widget, colour);
@@ -56,7 +56,7 @@ QWidget* RoomWidgets::placeholder(const QString& name, QWidget* parent, const QS
     return widget;
 }
 
-void RoomWidgets::styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold) {
+void Widgets::styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold) {
     QFont font = widget->font();
     font.setPixelSize(std::max(1, ui::Scale::px(sizeUnits)));
     font.setBold(bold);
@@ -67,4 +67,4 @@ void RoomWidgets::styleText(QWidget* widget, int sizeUnits, const QString& colou
     widget->setPalette(p);
 }
 
-}  // namespace room
+}  // namespace shared

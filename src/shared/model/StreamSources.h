@@ -9,14 +9,14 @@ namespace rtmp {
 class MediaSource;
 }
 
-namespace room {
+namespace shared {
 
 // What carries a capture device onto a published stream: the media plane's encoding source
 // for that device, shared by every stream it is attached to. Null for a null device.
-class RoomStreamSources {
+class StreamSources {
 public:
     static rtmp::MediaSource* of(media::Camera* camera);
     static rtmp::MediaSource* of(media::Microphone* microphone);
 };
 
-}  // namespace room
+}  // namespace shared
