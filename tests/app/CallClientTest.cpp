@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constant/AppConst.h"
+#include "app/constant/UserListBody.h"
 #include "app/constant/MsgConst.h"
 #include "app/model/AccountVoProxy.h"
 #include "app/model/LocalSharedProxy.h"
@@ -27,7 +28,8 @@ protected:
     RtmpVO& call() { return proxy<RtmpProxy>()->vo; }
 };
 
-// Every answer: failed only for a result of 0; a missing result is a success.
+// Every answer, in every shape the server may send: failed only for a result of 0; a missing
+// result is a success, and so is an answer that carries no record at all.
 TEST_F(CallClientTest, AnswersFailOnlyOnResultZero) {
     const struct {
         const char* answer;
@@ -38,6 +40,8 @@ TEST_F(CallClientTest, AnswersFailOnlyOnResultZero) {
         {"responseAddClient", C::MODEL_FAILED_REGISTER_USER, C::MODEL_SUCCESS_REGISTER_USER, ""},
         {"responseRegisterOnline", C::MODEL_FAILED_REQUEST_REGISTER_ONLINE,
          C::MODEL_SUCCESS_REQUEST_REGISTER_ONLINE, MsgConst::TITLE_FAILED_REQUEST_REGISTER_ONLINE},
+        {"responseOnlineUsers", C::MODEL_FAILED_REQUEST_ONLINE_USERS,
+         C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, MsgConst::TITLE_FAILED_REQUEST_ONLINE_USERS},
         {"responseOffline", C::MODEL_FAILED_REQUEST_OFFLINE, C::MODEL_SUCCESS_REQUEST_OFFLINE,
          MsgConst::TITLE_FAILED_REQUEST_OFFLINE},
         {"responseSendReport", C::MODEL_FAILED_REQUEST_SEND_REPORT,
@@ -47,29 +51,57 @@ TEST_F(CallClientTest, AnswersFailOnlyOnResultZero) {
         {"responseStopChatCall", C::MODEL_FAILED_REQUEST_STOP_CHAT_CALL,
          C::MODEL_SUCCESS_REQUEST_STOP_CHAT_CALL, ""},
         {"responseSendMessage", C::MODEL_FAILED_SEND_MESSAGE, C::MODEL_SUCCESS_SEND_MESSAGE, ""},
+        {"responseCamOff", C::MODEL_FAILED_REQUEST_CAM_OFF, C::MODEL_SUCCESS_CAM_OFF, ""},
+        {"responseCamOn", C::MODEL_FAILED_REQUEST_CAM_ON, C::MODEL_SUCCESS_CAM_ON, ""},
+        {"responseChangeCameraRotation", C::MODEL_FAILED_REQUEST_CHANGE_CAMERA_ROTATION,
+         C::MODEL_SUCCESS_REQUEST_CHANGE_CAMERA_ROTATION, ""},
         {"responseEndChat", C::MODEL_FAILED_REQUEST_END_CHAT, C::MODEL_SUCCESS_REQUEST_END_CHAT,
          ""},
     };
+    const struct {
+        const char* shape;
+        QVariantList args;
+        bool fails;
+    } shapes[] = {
+        {"no argument", {}, false},
+        {"null", {QVariant::fromValue(nullptr)}, false},
+        {"not a record", {QString("result=0")}, false},
+        {"a list", {QVariantList{0}}, false},
+        {"record without result", {QVariantMap()}, false},
+        {"result 0", {QVariantMap{{"result", 0}, {"reason", "だめです"}}}, true},
+        {"result text 0", {QVariantMap{{"result", "0"}, {"reason", 7}}}, true},
+        {"result 1", {QVariantMap{{"result", 1}}}, false},
+        {"result 2", {QVariantMap{{"result", 2}}}, false},
+    };
     for (const auto& c : cases) {
+        for (const auto& shape : shapes) {
+            log->clear();
+            serverCalls(c.answer, shape.args);
+            EXPECT_EQ(log->names(), QStringList{shape.fails ? c.failed : c.succeeded})
+                << c.answer << ", " << shape.shape;
+        }
         log->clear();
         serverCalls(c.answer, {QVariantMap{{"result", 0}, {"reason", "だめです"}}});
         serverCalls(c.answer, {QVariantMap{{"result", "0"}, {"reason", 7}}});
-        serverCalls(c.answer, {QVariantMap()});
-        serverCalls(c.answer, {QVariantMap{{"result", 2}}});
-        EXPECT_EQ(log->names(), (QStringList{c.failed, c.failed, c.succeeded, c.succeeded}))
-            << c.answer;
         EXPECT_EQ(log->entries[0].body.value("message"), "だめです") << c.answer;
         EXPECT_EQ(log->entries[1].body.value("message"), "7") << c.answer;
         if (!c.title.isEmpty()) {
             EXPECT_EQ(log->entries[0].body.value("title"), c.title) << c.answer;
         }
     }
+    // The answer to an invitation's answer reports only its failure.
+    for (const auto& shape : shapes) {
+        log->clear();
+        serverCalls("responseAnswerChatCall", shape.args);
+        EXPECT_EQ(log->names(), shape.fails ? QStringList{C::MODEL_FAILED_REQUEST_ANSWER_CHAT_CALL}
+                                            : QStringList{})
+            << shape.shape;
+    }
 }
 
-// What no record, another type or unknown names do: never a crash, never a success made up.
+// What announcements without a record, another type or unknown names do: never a crash,
+// never an announcement made up.
 TEST_F(CallClientTest, HostileCallsAreDroppedOrReadAsEmpty) {
-    serverCalls("responseAddClient", {});
-    serverCalls("responseAddClient", {QString("result=1")});
     serverCalls("getChatCall", {42});
     serverCalls("getStartChat", {QVariantList{1, 2}});
     serverCalls("responseOnlineUsers", {QVariantMap{{"users", "everyone"}}});
@@ -77,8 +109,8 @@ TEST_F(CallClientTest, HostileCallsAreDroppedOrReadAsEmpty) {
                 {QVariantMap{{"users", QVariantList{5, "x", QVariantMap{{"client_hash", "u1"}}}}}});
     EXPECT_EQ(log->names(), (QStringList{C::MODEL_SUCCESS_REQUEST_ONLINE_USERS,
                                          C::MODEL_SUCCESS_REQUEST_ONLINE_USERS}));
-    EXPECT_TRUE(log->entries[0].body.value("users").toList().isEmpty());
-    EXPECT_EQ(log->entries[1].body.value("users").toList(),
+    EXPECT_TRUE(UserListBody::users(log->entries[0].body).isEmpty());
+    EXPECT_EQ(UserListBody::users(log->entries[1].body),
               (QVariantList{QVariantMap{{"client_hash", "u1"}}}));
     EXPECT_FALSE(proxy<RtmpProxy>()->client().hasMethod("getSomethingElse"));
     // Records typed by the server read like plain ones; announcements without one still count.
@@ -95,7 +127,7 @@ TEST_F(CallClientTest, OnlineListAndArrivalsLeaveOutTheBlockedAndTheOwn) {
                 {QVariantMap{{"users", QVariantList{QVariantMap{{"client_hash", "blocked"}},
                                                     QVariantMap{{"client_hash", "a"}},
                                                     QVariantMap{{"client_hash", "b"}}}}}});
-    EXPECT_EQ(log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS).value("users").toList(),
+    EXPECT_EQ(UserListBody::users(log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS)),
               (QVariantList{QVariantMap{{"client_hash", "a"}}, QVariantMap{{"client_hash", "b"}}}));
     serverCalls("getAddClient", {QVariantMap{{"client_hash", "me"}}});
     serverCalls("getAddClient", {QVariantMap{{"client_hash", "blocked"}}});
@@ -103,9 +135,9 @@ TEST_F(CallClientTest, OnlineListAndArrivalsLeaveOutTheBlockedAndTheOwn) {
                                              {"handle_name", "ゆい"},
                                              {"extra", "dropped"}}});
     EXPECT_EQ(log->count(C::MODEL_ADD_ONLINE_CLIENT), 1);
-    const QVariantMap arrived =
-        log->last(C::MODEL_ADD_ONLINE_CLIENT).value("users").toList().value(0).toMap();
-    EXPECT_EQ(arrived.keys(), (QStringList{"client_hash", "comment", "handle_name", "sex"}));
+    const QVariantList arrived = UserListBody::users(log->last(C::MODEL_ADD_ONLINE_CLIENT));
+    ASSERT_EQ(arrived.size(), 1) << "an arrival is a list of one user";
+    EXPECT_EQ(arrived[0].toMap().keys(), (QStringList{"client_hash", "comment", "handle_name", "sex"}));
 }
 
 TEST_F(CallClientTest, PartnerFollowsCallsAndTheChatsStart) {

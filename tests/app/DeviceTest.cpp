@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constant/AppConst.h"
+#include "app/constant/CameraListBody.h"
 #include "app/model/DeviceProxy.h"
 #include "app/model/LocalSharedProxy.h"
 #include "app/model/RtmpProxy.h"
@@ -113,6 +114,40 @@ TEST_F(DeviceTest, AcceptedRotationSetsTheCaptureModeItNeeds) {
     EXPECT_EQ(camera->width(), 240);
 }
 
+// Only an accepted answer that names one of the four turns is stored; any other keeps the
+// stored turn, and the next preview starts from it (or from -90 when none was ever stored).
+TEST_F(DeviceTest, AcceptedRotationWithoutATurnKeepsTheStoredOne) {
+    auto client = proxy<RtmpProxy>();
+    const auto answer = [&](const QVariantList& args) {
+        client->client().invoke("responseChangeCameraRotation", args);
+    };
+    const QList<QVariantList> unusable = {
+        {},
+        {QVariant::fromValue(nullptr)},
+        {QVariantMap{{"result", 1}}},
+        {QVariantMap{{"result", 1}, {"rotation", QVariant::fromValue(nullptr)}}},
+        {QVariantMap{{"result", 1}, {"rotation", "sideways"}}},
+        {QVariantMap{{"result", 1}, {"rotation", 45}}},
+        {QVariantMap{{"result", 1}, {"rotation", true}}},
+    };
+    const auto previewStartsFrom = [&] {
+        log->clear();
+        client->attachCam();
+        return log->last(C::MODEL_SUCCESS_CAM_ON).value("cam_rotation").toInt();
+    };
+    for (const QVariantList& args : unusable) answer(args);
+    EXPECT_FALSE(stored(LocalSharedProxy::CAM_ROTATION).isValid());
+    EXPECT_EQ(previewStartsFrom(), -90);
+
+    answer({QVariantMap{{"result", 1}, {"rotation", "180"}}});
+    EXPECT_EQ(stored(LocalSharedProxy::CAM_ROTATION).toInt(), 180);
+    for (const QVariantList& args : unusable) answer(args);
+    EXPECT_EQ(stored(LocalSharedProxy::CAM_ROTATION).toInt(), 180);
+    EXPECT_EQ(previewStartsFrom(), 180);
+    answer({QVariantMap{{"rotation", 0}}});
+    EXPECT_EQ(previewStartsFrom(), 0);
+}
+
 // Background rules touch only a microphone last switched on.
 TEST_F(DeviceTest, BackgroundMutesAndRestoresOnlyAMicrophoneLastOn) {
     media::Microphone* microphone = devices().mic();
@@ -172,7 +207,7 @@ TEST_F(NoPermissionDeviceTest, NothingIsHeldAndTheCameraStartStillReports) {
     EXPECT_EQ(devices().cam(), nullptr);
     EXPECT_EQ(devices().mic(), nullptr);
     core->sendNotification(C::VIEW_GET_CAMERA_INFO);
-    EXPECT_EQ(log->last(C::CONTROLLER_SUCCESS_GET_CAMERA_INFO).value("camArray").toStringList(),
+    EXPECT_EQ(CameraListBody::names(log->last(C::CONTROLLER_SUCCESS_GET_CAMERA_INFO)),
               Script().cameraNames);
 }
 

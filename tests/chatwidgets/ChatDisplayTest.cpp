@@ -5,10 +5,12 @@
 
 #include "RoomTypes.h"
 #include "WidgetFixture.h"
+#include "room/view/BalloonBG.h"
 #include "room/view/BalloonHtmlText.h"
 #include "room/view/ChatLine.h"
 #include "room/view/ChatLogListItemRenderer.h"
 #include "room/view/ChatLogPopup.h"
+#include "room/view/PointBG.h"
 
 using room::ChatLine;
 using C = RoomAppConst;
@@ -100,6 +102,38 @@ TEST(ChatLineMarkupTest, ACarriageReturnBreaksTheLine) {
 template <class T>
 class ChatDisplayTest : public WidgetFixture<typename T::Core, typename T::AppConst> {};
 TYPED_TEST_SUITE(ChatDisplayTest, RoleTypes, RoleNames);
+
+// Every part of type Part inside the screen is the role's twin, and there is at least one.
+template <class Twin, class Part>
+void expectOnlyTwins(const QWidget* screen, const char* part) {
+    const QList<Part*> parts = screen->findChildren<Part*>();
+    EXPECT_FALSE(parts.isEmpty()) << part;
+    for (Part* found : parts) {
+        EXPECT_TRUE(qobject_cast<Twin*>(found)) << part << " " << found->objectName().toStdString();
+    }
+}
+
+// The role's room screen builds the role's rows, balloons and pictures, history and balloons
+// alike.
+TYPED_TEST(ChatDisplayTest, RoomScreenBuildsTheRolesTwins) {
+    auto* screen = this->template make<typename TypeParam::ChatView>(QSize(540, 960));
+    this->send(TypeParam::MOVE_INTO_CHAT, {{"room_user_hash", "a1"}});
+    this->send(C::MODEL_GET_SYSTEM_COMMENT, {{"comment", "ようこそ"}});
+    this->send(C::MODEL_GET_ADMIN_COMMENT, {{"comment", "注意"}, {"name", "運営"}});
+    expectOnlyTwins<typename TypeParam::ChatLogListItemRenderer, room::ChatLogListItemRenderer>(
+        screen, "history row");
+    expectOnlyTwins<typename TypeParam::ChatLogPopup, room::ChatLogPopup>(screen, "balloon");
+    expectOnlyTwins<typename TypeParam::BalloonHtmlText, room::BalloonHtmlText>(screen,
+                                                                                "balloon body");
+    expectOnlyTwins<typename TypeParam::BalloonBG, room::BalloonBG>(screen, "balloon picture");
+    expectOnlyTwins<typename TypeParam::PointBG, room::PointBG>(screen, "point picture");
+    // One picture behind the history and one behind the text of each of the two balloons.
+    EXPECT_EQ(screen->template findChildren<room::BalloonBG*>().size(), 3);
+    for (const room::BalloonHtmlText* body : screen->template findChildren<room::BalloonHtmlText*>()) {
+        const QObjectList stack = body->children();
+        EXPECT_LT(stack.indexOf(body->findChild<room::BalloonBG*>()), stack.indexOf(body->msg()));
+    }
+}
 
 // Every kind of comment reaches the history as a row, in arrival order, in its colour.
 TYPED_TEST(ChatDisplayTest, HistoryCollectsEveryCommentInOrder) {

@@ -7,8 +7,7 @@
 #include <QTest>
 
 #include "app/view/component/AppPopupView.h"
-#include "platform/ui/ItemRenderer.h"
-#include "platform/ui/ListView.h"
+#include "app/view/component/subview/OnlineUserList.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
@@ -117,23 +116,32 @@ bool ClickSessionTest::registerByForm(const QString& handle, const QString& comm
     return waitForScreen("UserListView");
 }
 
+QStringList ClickSessionTest::onlineNames(int timeoutMs) const {
+    QStringList names;
+    if (auto* list = widgetAs<OnlineUserList>("online_user_list", timeoutMs)) {
+        const QAbstractItemModel* rows = list->model();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            names.append(rows->index(row, 0).data(Qt::DisplayRole).toString());
+        }
+    }
+    return names;
+}
+
 bool ClickSessionTest::tapUser(const QString& handleName) {
-    auto* list = widgetAs<ui::ListView>("online_user_list");
+    auto* list = widgetAs<OnlineUserList>("online_user_list");
     if (!list) return false;
-    ui::ItemRenderer* row = nullptr;
+    int row = -1;
     (void)QTest::qWaitFor(
         [&] {
-            for (int i = 0; i < list->count(); ++i) {
-                if (list->dataProvider()[i].toMap().value("handle_name") == handleName) {
-                    row = list->rendererAt(i);
-                    return row && row->isVisible();
-                }
-            }
-            return false;
+            row = int(onlineNames(100).indexOf(handleName));
+            return row >= 0;
         },
         10000);
-    if (!row) return false;
-    QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+    if (row < 0) return false;
+    list->scrollTo(list->model()->index(row, 0));
+    const QRect shown = list->rowRect(row);
+    if (shown.isEmpty()) return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, shown.center());
     return waitForScreen("UserInfoView");
 }
 

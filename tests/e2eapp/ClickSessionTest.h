@@ -34,7 +34,9 @@ protected:
     // The first registration by the form, up to the user list.
     bool registerByForm(const QString& handle = QStringLiteral("さくら"),
                         const QString& comment = QStringLiteral("よろしく"));
-    // On the user list, the row of that handle name is tapped.
+    // The handle names the online user list shows, top first; none while no list shows.
+    QStringList onlineNames(int timeoutMs = 10000) const;
+    // On the user list, the row of that handle name is scrolled to and tapped.
     bool tapUser(const QString& handleName);
     void shoot(const QString& name) const;
 

@@ -2,6 +2,7 @@
 
 #include "CallSessionTest.h"
 #include "app/constant/AppConst.h"
+#include "app/constant/UserListBody.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ protected:
     void SetUp() override { boot(); }  // the demo users stay: no reset
 
     QString hashOf(const QString& handleName) {
-        for (const QVariant& user :
-             log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS).value("users").toList()) {
+        for (const QVariant& user : UserListBody::users(log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS))) {
             if (user.toMap().value("handle_name") == handleName) {
                 return user.toMap().value("client_hash").toString();
             }
@@ -29,7 +29,7 @@ TEST_F(DemoTest, TheAcceptingUserTalksBackWithPictureAndText) {
     ASSERT_TRUE(signIn());
     send(C::VIEW_REQUEST_ONLINE_USERS);
     ASSERT_TRUE(waitFor(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS));
-    EXPECT_EQ(log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS).value("users").toList().size(), 3);
+    EXPECT_EQ(UserListBody::users(log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS)).size(), 3);
     const QString yui = hashOf(QStringLiteral("ゆい"));
     ASSERT_FALSE(yui.isEmpty());
     ASSERT_TRUE(invite(yui));

@@ -1,3 +1,5 @@
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -53,10 +55,26 @@ TEST_F(ScreenSessionTest, FirstRegistrationShowsTheOnlineUsers) {
     auto* profile = widgetAs<ui::ListView>("profile_list");
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->dataProvider()[0].toMap().value("handle_name"), "さくら");
-    auto* online = widgetAs<ui::ListView>("online_user_list");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return online->count() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onlineNames().size() == 2; }, 5000));
     EXPECT_TRUE(waitFor(C::VIEW_GET_DEVICE_PERMISSION));
     shoot("user_list");
+}
+
+// Users who come online while the list shows go on top at once; one who leaves goes.
+TEST_F(ScreenSessionTest, AnArrivalAndADepartureChangeTheRows) {
+    addUser("accept", "ゆい");
+    ASSERT_TRUE(registerByForm());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onlineNames() == QStringList{"ゆい"}; }, 5000));
+    const QString mio = addUser("ignore", "みお");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onlineNames() == (QStringList{"みお", "ゆい"}); }, 5000))
+        << "the arrival on top: " << onlineNames().join(",").toStdString();
+    shoot("user_list_after_arrival");
+    server_->callControl("push", {{"name", "getDelClient"},
+                                  {"target", ownHash()},
+                                  {"args", QJsonArray{QJsonObject{{"client_hash", mio}}}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onlineNames() == QStringList{"ゆい"}; }, 5000))
+        << onlineNames().join(",").toStdString();
+    ASSERT_TRUE(tapUser("ゆい"));
 }
 
 TEST_F(ScreenSessionTest, ABlankHandleOpensTheNoHandleDialogAndItsButtonEnablesTheForm) {
@@ -188,9 +206,7 @@ TEST_F(ScreenSessionTest, BlockingAndReportingHideTheUserFromTheList) {
     shoot("popup_block_on_info");
     click("yes_btn");
     ASSERT_TRUE(waitForScreen("UserListView"));
-    auto* online = widgetAs<ui::ListView>("online_user_list");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return online->count() == 1; }, 5000));
-    EXPECT_EQ(online->dataProvider()[0].toMap().value("handle_name"), "みお");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onlineNames() == QStringList{"みお"}; }, 5000));
 
     ASSERT_TRUE(tapUser("みお"));
     click("report_button");
@@ -206,8 +222,8 @@ TEST_F(ScreenSessionTest, BlockingAndReportingHideTheUserFromTheList) {
     // The list screen was rebuilt when it came back, so its list is looked up again.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            auto* list = widgetAs<ui::ListView>("online_user_list", 100);
-            return (list && list->count() == 0) || widget("no_user_label", 100);
+            return (widget("online_user_list", 100) && onlineNames(100).isEmpty()) ||
+                   widget("no_user_label", 100);
         },
         5000));
     EXPECT_TRUE(waitForNoPopup(7000)) << "closed by itself after five seconds";

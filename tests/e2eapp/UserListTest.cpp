@@ -3,6 +3,7 @@
 
 #include "CallSessionTest.h"
 #include "app/constant/AppConst.h"
+#include "app/constant/UserListBody.h"
 #include "app/constant/MsgConst.h"
 #include "app/model/AccountVoProxy.h"
 #include "app/model/RtmpProxy.h"
@@ -15,8 +16,7 @@ class UserListTest : public CallSessionTest {
 protected:
     QStringList listedHashes() {
         QStringList hashes;
-        for (const QVariant& user :
-             log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS).value("users").toList()) {
+        for (const QVariant& user : UserListBody::users(log->last(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS))) {
             hashes.append(user.toMap().value("client_hash").toString());
         }
         return hashes;
@@ -37,7 +37,7 @@ TEST_F(UserListTest, OnlineListArrivalsAndDeparturesLeaveBlockedUsersOut) {
 
     const QString mio = addUser("ignore", "みお");
     ASSERT_TRUE(waitFor(C::MODEL_ADD_ONLINE_CLIENT));
-    const QVariantList arrived = log->last(C::MODEL_ADD_ONLINE_CLIENT).value("users").toList();
+    const QVariantList arrived = UserListBody::users(log->last(C::MODEL_ADD_ONLINE_CLIENT));
     ASSERT_EQ(arrived.size(), 1);
     EXPECT_EQ(arrived[0].toMap(), (QVariantMap{{"handle_name", "みお"},
                                                {"comment", ""},

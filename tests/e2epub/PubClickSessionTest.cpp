@@ -5,25 +5,8 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "platform/ui/Scale.h"
 #include "pub/view/component/Pub_EndView.h"
 #include "room/view/popup/RoomPopup.h"
-
-namespace {
-constexpr int kDpi = 240;
-}  // namespace
-
-void PubClickSessionTest::SetUp() {
-    PubSessionTest::SetUp();
-    fakeRuntime.setDpi(kDpi);
-    ui::Scale::setRuntimeDpi(kDpi);
-    navigator.resize(ui::Scale::size(720, 1280));
-}
-
-void PubClickSessionTest::TearDown() {
-    PubSessionTest::TearDown();
-    ui::Scale::setRuntimeDpi(ui::Scale::APPLICATION_DPI);
-}
 
 void PubClickSessionTest::shot(const QString& step) {
     if (!shootsSteps) return;

@@ -10,10 +10,6 @@
 // Each step is rendered to build/screens/pub_click_<nn>_<step>.png.
 class PubClickSessionTest : public PubSessionTest {
 protected:
-    // The app's default screen: 240 dpi, the 720 x 1280 stage at 540 x 960.
-    void SetUp() override;
-    void TearDown() override;
-
     // Starts the session in the window that screen() looks at.
     virtual void launchSession() { launch(); }
     // The window the session is on, and its navigator.

@@ -3,11 +3,17 @@
 #include <QTest>
 
 #include "platform/runtime/RuntimeServices.h"
+#include "platform/ui/Scale.h"
 #include "pub/constant/Pub_AppConst.h"
 
 using C = Pub_AppConst;
 
 const QString PubSessionTest::kPhp = QStringLiteral("/sp/publisher/app/chat/php/");
+
+namespace {
+// The app's default screen: 240 dpi, the 720 x 1280 stage at 540 x 960.
+constexpr int kDpi = 240;
+}  // namespace
 
 SessionJournal::SessionJournal() : Mediator(QStringLiteral("SessionJournal")) {
     for (const auto& entry : C::notificationNames()) names_.append(entry.second);
@@ -62,13 +68,16 @@ void PubSessionTest::SetUp() {
     media = std::make_unique<media::ScopedMediaBackend>();
     runtime::RuntimeServices::install(&fakeRuntime, &clock);
     ASSERT_TRUE(dev.start());
-    navigator.resize(360, 640);
+    fakeRuntime.setDpi(kDpi);
+    ui::Scale::setRuntimeDpi(kDpi);
+    navigator.resize(ui::Scale::size(720, 1280));
     navigator.show();
 }
 
 void PubSessionTest::TearDown() {
     mvc::Facade::removeCore(Pub_ApplicationFacade::NAME);
     runtime::RuntimeServices::install(nullptr, nullptr);
+    ui::Scale::setRuntimeDpi(ui::Scale::APPLICATION_DPI);
     media.reset();
     if (savedHosts_) {
         qputenv("PELIVO_SERVICE_HOSTS", *savedHosts_);

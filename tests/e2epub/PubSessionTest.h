@@ -67,9 +67,9 @@ private:
     media::StreamPlayer player_;
 };
 
-// A whole publisher session: the core launched with a shown navigator, so the room screen's
-// sequencer drives the real commands and proxies against a devserver of the test's own over
-// loopback. Time runs on a fake clock; the devices are synthetic.
+// A whole publisher session: the core launched with a navigator shown as the app's default
+// screen (240 dpi: the stage at 540 x 960), so the room screen's sequencer drives the real
+// commands and proxies against a devserver of the test's own over loopback. Time runs on a fake clock; the devices are synthetic.
 class PubSessionTest : public ::testing::Test {
 protected:
     void SetUp() override;

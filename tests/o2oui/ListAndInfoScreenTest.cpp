@@ -1,12 +1,15 @@
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "ScreenFixture.h"
 #include "app/constant/AppConst.h"
+#include "app/constant/UserListBody.h"
 #include "app/view/component/UserInfoView.h"
 #include "app/view/component/UserListView.h"
+#include "app/view/component/subview/OnlineUserList.h"
+#include "app/view/component/subview/UserListModel.h"
 #include "app/view/mediator/UserInfoViewMediator.h"
-#include "platform/ui/ListView.h"
 #include "support/QtPrinters.h"
 
 using C = AppConst;
@@ -26,11 +29,25 @@ protected:
         list = topAs<UserListView>();
         ASSERT_TRUE(list);
     }
+    void listOnline(const QVariantList& users) {
+        send(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, UserListBody::of(users));
+    }
+    void arrive(const QString& hash) { send(C::MODEL_ADD_ONLINE_CLIENT, UserListBody::arrival(user(hash))); }
     QStringList shown() const {
         QStringList hashes;
-        for (const QVariant& row : list->onlineUserList()->dataProvider())
-            hashes << row.toMap().value("client_hash").toString();
+        const UserListModel* users = list->onlineUserList()->users();
+        for (int row = 0; row < users->rowCount(); ++row)
+            hashes << users->record(row).value("client_hash").toString();
         return hashes;
+    }
+    // The list screen again, as a pop from the info screen rebuilds it.
+    void backToList(const QVariantList& users) {
+        send(C::VIEW_HIDE_CURRENT_VIEW);
+        settle(300);
+        list = topAs<UserListView>();
+        ASSERT_TRUE(list);
+        listOnline(users);
+        settle();
     }
     bool noticeShown() const { return !list->noUserLabel()->isHidden(); }
     void openInfo() {
@@ -45,14 +62,14 @@ protected:
 };
 
 TEST_F(ListAndInfoScreenTest, TheListShowsTheServersOrderReversedAndFollowsThePushes) {
-    send(C::MODEL_ADD_ONLINE_CLIENT, {{"users", user("early")}});
+    arrive("early");
     send(C::MODEL_DELETE_ONLINE_CLIENT, {{"client_hash", "nobody"}});
     EXPECT_TRUE(shown().isEmpty()) << "an add push before the first list is ignored";
-    send(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, {{"users", QVariantList{user("A"), user("B"), user("C")}}});
+    listOnline({user("A"), user("B"), user("C")});
     EXPECT_EQ(shown(), (QStringList{"C", "B", "A"}));
     EXPECT_FALSE(noticeShown());
-    send(C::MODEL_ADD_ONLINE_CLIENT, {{"users", user("D")}});
-    send(C::MODEL_ADD_ONLINE_CLIENT, {{"users", user("B")}});
+    arrive("D");
+    arrive("B");
     EXPECT_EQ(shown(), (QStringList{"D", "C", "B", "A"}));
     for (const char* hash : {"X", "D", "C", "B"}) send(C::MODEL_DELETE_ONLINE_CLIENT, {{"client_hash", hash}});
     EXPECT_EQ(shown(), (QStringList{"A"}));
@@ -62,13 +79,109 @@ TEST_F(ListAndInfoScreenTest, TheListShowsTheServersOrderReversedAndFollowsThePu
     shoot("user_list_empty");
 }
 
+QVariantMap selected(const QString& hash) {
+    return {{"handleName", "n" + hash}, {"sex", 1}, {"comment", ""}, {"clientHash", hash}};
+}
+
+// Anywhere on a row is a tap on its user; the gap below a row and the space below the last
+// one are on nobody; a press slid onto another row is no tap.
+TEST_F(ListAndInfoScreenTest, ATapAnywhereOnARowOpensThatUser) {
+    const QVariantList users{user("A"), user("B")};  // shown B, A
+    listOnline(users);
+    settle(300);
+    const QRect top = list->onlineUserList()->rowRect(0);
+    const QRect second = list->onlineUserList()->rowRect(1);
+    ASSERT_FALSE(top.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    const struct {
+        QPoint press;
+        QPoint release;
+        const char* opens;
+    } cases[] = {
+        {top.topLeft() + QPoint(0, 1), top.topLeft() + QPoint(0, 1), "B"},  // QTest reads (0, 0) as the centre
+        {top.center(), top.center(), "B"},
+        {QPoint(top.left() + top.height() / 2, top.center().y()), top.center(), "B"},  // avatar
+        {top.bottomRight(), top.bottomRight(), "B"},
+        {second.center(), second.center(), "A"},
+        {QPoint(second.right(), second.top()), QPoint(second.right(), second.top()), "A"},
+        {QPoint(top.center().x(), top.bottom() + 1), QPoint(top.center().x(), top.bottom() + 1), nullptr},
+        {second.bottomLeft() + QPoint(0, 30), second.bottomLeft() + QPoint(0, 30), nullptr},
+        {top.center(), second.center(), nullptr},
+    };
+    for (const auto& c : cases) {
+        log->entries.clear();
+        QWidget* viewport = list->onlineUserList()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, c.press);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, c.release);
+        if (c.opens) {
+            EXPECT_EQ(log->last(C::VIEW_SHOW_USER_INFO_VIEW), selected(c.opens))
+                << c.press.x() << "," << c.press.y();
+            backToList(users);
+        } else {
+            EXPECT_EQ(log->count(C::VIEW_SHOW_USER_INFO_VIEW), 0) << c.press.x() << "," << c.press.y();
+        }
+    }
+}
+
+// A row held down while a user arrives moves down with its user, and the release there opens
+// the user who was pressed.
+TEST_F(ListAndInfoScreenTest, APressFollowsItsUserWhenAnArrivalPushesItDown) {
+    listOnline({user("A")});
+    settle(300);
+    QWidget* viewport = list->onlineUserList()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, list->onlineUserList()->rowRect(0).center());
+    arrive("B");
+    settle();
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, list->onlineUserList()->rowRect(1).center());
+    EXPECT_EQ(log->last(C::VIEW_SHOW_USER_INFO_VIEW), selected("A"));
+}
+
+// The list scrolling away under a held row takes the press back: no tap, no lit row.
+TEST_F(ListAndInfoScreenTest, AScrollUnderAHeldRowOpensNobody) {
+    QVariantList users;
+    for (int i = 0; i < 50; ++i) users.append(user(QString::number(i)));
+    listOnline(users);
+    settle(300);
+    OnlineUserList* rows = list->onlineUserList();
+    const QPoint at = rows->rowRect(3).center();
+    QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, at);
+    rows->verticalScrollBar()->setValue(600);
+    QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(rows->verticalScrollBar()->value(), 600);
+    EXPECT_EQ(log->count(C::VIEW_SHOW_USER_INFO_VIEW), 0);
+}
+
+// A long list and a burst of arrivals make no widget per row; the newest user is on top, the
+// server's first at the bottom, and that bottom row can be scrolled to and tapped.
+TEST_F(ListAndInfoScreenTest, ALongListMakesNoWidgetPerRow) {
+    const int widgets = int(list->findChildren<QWidget*>().size());
+    QVariantList users;
+    for (int i = 0; i < 20000; ++i) users.append(user(QString::number(i)));
+    listOnline(users);
+    for (int i = 0; i < 300; ++i) arrive("new" + QString::number(i));
+    settle();
+    EXPECT_EQ(list->onlineUserList()->count(), 20300);
+    EXPECT_EQ(list->findChildren<QWidget*>().size(), widgets);
+    const QStringList hashes = shown();
+    EXPECT_EQ(hashes.first(), "new299");
+    EXPECT_EQ(hashes.last(), "0");
+    shoot("user_list_long");
+
+    list->onlineUserList()->scrollToBottom();
+    settle(300);
+    const QRect last = list->onlineUserList()->rowRect(20299);
+    ASSERT_FALSE(last.isEmpty());
+    QTest::mouseClick(list->onlineUserList()->viewport(), Qt::LeftButton, {}, last.center());
+    EXPECT_EQ(log->last(C::VIEW_SHOW_USER_INFO_VIEW), selected("0"));
+}
+
 TEST_F(ListAndInfoScreenTest, AnEmptyOrFailedListShowsTheNoticeAndEachListAsksForPermissions) {
-    send(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, {{"users", QVariantList{}}});
+    listOnline({});
     EXPECT_TRUE(noticeShown());
     EXPECT_EQ(log->count(C::VIEW_GET_DEVICE_PERMISSION), 0);
     settle(300);
     EXPECT_EQ(log->count(C::VIEW_GET_DEVICE_PERMISSION), 1) << "200 ms after the list";
-    send(C::MODEL_ADD_ONLINE_CLIENT, {{"users", user("A")}});
+    arrive("A");
     EXPECT_EQ(shown(), QStringList{"A"});
     EXPECT_FALSE(noticeShown());
     settle(300);
@@ -79,7 +192,7 @@ TEST_F(ListAndInfoScreenTest, AnEmptyOrFailedListShowsTheNoticeAndEachListAsksFo
 }
 
 TEST_F(ListAndInfoScreenTest, ThePermissionTimerFiresAfterTheListHasGone) {
-    send(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, {{"users", QVariantList{user("A")}}});
+    listOnline({user("A")});
     send(C::VIEW_HIDE_CURRENT_VIEW);
     settle(300);
     EXPECT_EQ(log->count(C::VIEW_GET_DEVICE_PERMISSION), 1);

@@ -4,6 +4,7 @@
 
 #include "ScreenFixture.h"
 #include "app/constant/AppConst.h"
+#include "app/constant/CameraListBody.h"
 #include "app/view/component/CameraSelectPopupView.h"
 #include "app/view/component/ChatFinishChoicePopupView.h"
 #include "app/view/component/ChatFinishConfirmPopupView.h"
@@ -141,7 +142,7 @@ TEST_F(PopupFamilyTest, TheFinishPopupsTakeFourFifthsOfTheRecordWidth) {
 
 TEST_F(PopupFamilyTest, TheCameraPickerListsCamerasFromZeroAndSendsTheCameraRequests) {
     auto* picker = make<CameraSelectPopupView, CameraSelectPopupMediator>(
-        {{"camArray", QStringList{"Front", "Back"}}});
+        CameraListBody::of({"Front", "Back"}));
     ui::ListView* list = picker->cameraList();
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(list->isVisibleTo(picker));
@@ -162,7 +163,7 @@ TEST_F(PopupFamilyTest, TheCameraPickerListsCamerasFromZeroAndSendsTheCameraRequ
     EXPECT_EQ(log->entries.back().name, C::VIEW_CLOSE_CAMERA_SELECT_VIEW);
     picker->closeDialog();
 
-    auto* none = make<CameraSelectPopupView, CameraSelectPopupMediator>({{"camArray", QStringList{}}});
+    auto* none = make<CameraSelectPopupView, CameraSelectPopupMediator>(CameraListBody::of({}));
     EXPECT_EQ(none->cameraList()->count(), 0);
     none->closeDialog();
 }

@@ -4,6 +4,7 @@
 
 #include "ScreenFixture.h"
 #include "app/constant/AppConst.h"
+#include "app/constant/CameraListBody.h"
 #include "app/view/component/AppPopupView.h"
 #include "app/view/component/UserInfoView.h"
 #include "app/view/mediator/PelivoDialogNavigatorMediator.h"
@@ -68,7 +69,7 @@ const std::vector<PopupCase>& popupCases() {
          "ChoiceDialog", Nav::CHAT_CALL_REQUEST_DIALOG, " チャットリクエスト",
          "じろう さんからのクエストが来ました。", "承認", "拒否", -1,
          C::VIEW_CLOSE_CHAT_CALL_REQUEST_CONFIRM_DIALOG, Place::Centred, "popup_incoming_call"},
-        {C::VIEW_SHOW_CAMERA_SELECT_VIEW, {{"camArray", QStringList{"Front", "Back"}}},
+        {C::VIEW_SHOW_CAMERA_SELECT_VIEW, CameraListBody::of({"Front", "Back"}),
          "CameraSelectPopupView", Nav::CAMERA_SELECT, "", "", "", "", -1, "", Place::Centred,
          "popup_camera_select"},
         {C::VIEW_SHOW_CHAT_FINISH_CHOICE_VIEW, {}, "ChatFinishChoicePopupView",

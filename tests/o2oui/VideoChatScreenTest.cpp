@@ -1,15 +1,20 @@
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include "ScreenFixture.h"
 #include "app/constant/AppConst.h"
+#include "app/constant/CameraListBody.h"
 #include "app/view/component/VideoChatView.h"
 #include "app/view/component/subview/MainVideo.h"
 #include "app/view/component/subview/SubVideo.h"
 #include "app/view/mediator/MainVideoMediator.h"
 #include "app/view/mediator/SubVideoMediator.h"
 #include "app/view/mediator/VideoChatViewMediator.h"
+#include "platform/runtime/FakeSoftKeyboard.h"
+#include "platform/runtime/QtSoftKeyboard.h"
+#include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/PillButton.h"
@@ -157,6 +162,84 @@ TEST_F(VideoChatScreenTest, SoftKeyboardLiftsTheInputRowAndPutsItBack) {
     EXPECT_EQ(row->y(), y) << "back to the place of the first move";
 }
 
+// The screen over a platform whose soft keyboard the test brings up and takes down.
+class VideoChatKeyboardTest : public VideoChatScreenTest {
+protected:
+    void SetUp() override {
+        runtime::RuntimeServices::installSoftKeyboard(&keyboard);
+        VideoChatScreenTest::SetUp();
+    }
+    void TearDown() override {
+        VideoChatScreenTest::TearDown();
+        runtime::RuntimeServices::installSoftKeyboard(nullptr);
+    }
+    // The keyboard from stageTop (window coordinates) to the bottom of the window.
+    void raiseKeyboardFrom(int stageTop) {
+        keyboard.raise(QRectF(0, stageTop, window->width(), window->height() - stageTop));
+    }
+    int rowBottomOnStage() const {
+        QWidget* row = chat->chatArea();
+        return row->mapTo(window.get(), QPoint(0, row->height())).y();
+    }
+    runtime::FakeSoftKeyboard keyboard;
+};
+
+TEST_F(VideoChatKeyboardTest, PlatformKeyboardLiftsTheInputRowOntoItAndPutsItBack) {
+    QWidget* row = chat->chatArea();
+    const int y = row->y();
+    const int bottom = rowBottomOnStage();
+    const struct {
+        const char* keyboard;
+        int stageTop;
+        int rowBottom;  // on the stage, after the keyboard came up
+    } cases[] = {
+        {"below the row", bottom + 40, bottom},
+        {"at the row's bottom", bottom, bottom},
+        {"over the row", bottom - 60, bottom - 60},
+        {"moved higher while up", bottom - 200, bottom - 200},
+    };
+    for (const auto& c : cases) {
+        raiseKeyboardFrom(c.stageTop);
+        EXPECT_EQ(rowBottomOnStage(), c.rowBottom) << c.keyboard;
+    }
+    shoot("o2o_video_chat_keyboard_up");
+    keyboard.lower();
+    EXPECT_EQ(row->y(), y);
+}
+
+TEST_F(VideoChatKeyboardTest, KeyboardWithoutAKnownPlaceMovesNothing) {
+    const int y = chat->chatArea()->y();
+    keyboard.raise(QRectF());
+    EXPECT_EQ(chat->chatArea()->y(), y);
+    keyboard.raise(QRectF(0, 0, window->width(), window->height()));
+    EXPECT_EQ(chat->chatArea()->y(), y) << "a top edge of 0 reads as unknown";
+    keyboard.lower();
+    EXPECT_EQ(chat->chatArea()->y(), y);
+}
+
+TEST_F(VideoChatKeyboardTest, ScreenThatWentNoLongerFollowsTheKeyboard) {
+    EXPECT_TRUE(keyboard.isFollowed());
+    const QPointer<VideoChatView> gone = chat;
+    send(C::VIEW_CLOSE_VIDEO_CHAT_VIEW);
+    settle(400);
+    EXPECT_FALSE(keyboard.isFollowed());
+    raiseKeyboardFrom(window->height() / 2);
+    keyboard.lower();
+    if (gone) {
+        EXPECT_EQ(gone->chatArea()->y(), gone->videoArea()->height() + gone->chatViewGap());
+    }
+}
+
+// A desktop has no virtual keyboard: typing leaves the input row where it is.
+TEST_F(VideoChatScreenTest, DesktopInputMethodShowsNoKeyboardAndNothingMoves) {
+    const runtime::QtSoftKeyboard platform;
+    const int y = chat->chatArea()->y();
+    type("hello");
+    EXPECT_FALSE(platform.isVisible());
+    EXPECT_TRUE(platform.rectangle().isEmpty());
+    EXPECT_EQ(chat->chatArea()->y(), y);
+}
+
 TEST_F(VideoChatScreenTest, MicrophoneButtonAsksAndItsLabelFollowsTheReports) {
     QPushButton* mic = chat->switchMic();
     QTest::mouseClick(mic, Qt::LeftButton);
@@ -210,8 +293,8 @@ TEST_F(VideoChatScreenTest, RefusedCallsShowTheServersReason) {
     }
     QTest::mouseClick(chat->findChild<QPushButton*>("switch_cam"), Qt::LeftButton);
     EXPECT_EQ(sent(C::VIEW_GET_CAMERA_INFO), 1);
-    send(C::CONTROLLER_SUCCESS_GET_CAMERA_INFO, {{"camArray", QStringList{"a"}}});
-    EXPECT_EQ(log->last(C::VIEW_SHOW_CAMERA_SELECT_VIEW), (QVariantMap{{"camArray", QStringList{"a"}}}));
+    send(C::CONTROLLER_SUCCESS_GET_CAMERA_INFO, CameraListBody::of({"a"}));
+    EXPECT_EQ(CameraListBody::names(log->last(C::VIEW_SHOW_CAMERA_SELECT_VIEW)), QStringList{"a"});
 }
 
 // --- the video widgets ---

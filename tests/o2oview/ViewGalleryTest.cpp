@@ -18,10 +18,25 @@
 #include "app/view/component/UserRegisterView.h"
 #include "app/view/component/UserReportPopupView.h"
 #include "app/view/component/VideoChatView.h"
+#include "app/view/component/subview/OnlineUserList.h"
+#include "app/view/component/subview/UserListModel.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Scale.h"
 
 namespace {
+
+// Rows of each look: both avatars and none, an empty comment, a comment over two lines, a
+// long name; bottom row first.
+QVariantList galleryUsers() {
+    QVariantList users;
+    for (int i = 3; i >= 0; --i)
+        users.append(QVariantMap{{"handle_name", QString("user%1").arg(i)}, {"comment", "こんにちは"}, {"sex", i % 2 + 1}});
+    users.append(QVariantMap{{"handle_name", "とても長いハンドルネームのユーザーさんですよ"}, {"comment", "x"}, {"sex", 2}});
+    users.append(QVariantMap{{"handle_name", "nosex"}, {"comment", "性別なし"}, {"sex", 0}});
+    users.append(QVariantMap{{"handle_name", "empty"}, {"comment", ""}, {"sex", 1}});
+    users.append(QVariantMap{{"handle_name", "wrap"}, {"comment", "長いコメント長いコメント長いコメント長いコメント長いコメント長いコメント"}, {"sex", 2}});
+    return users;
+}
 
 // Each widget on its own, for a first look at the layout before any session runs.
 class ViewGalleryTest : public ::testing::Test {
@@ -48,8 +63,7 @@ TEST_F(ViewGalleryTest, Screens) {
     UserListView list(nullptr, {});
     list.resize(stage());
     list.profileList()->setDataProvider({QVariantMap{{"handle_name", "たろう"}, {"comment", "よろしく"}, {"sex", 1}}});
-    for (int i = 0; i < 4; ++i)
-        list.onlineUserList()->appendItem({{"handle_name", QString("user%1").arg(i)}, {"comment", "こんにちは"}, {"sex", i % 2 + 1}});
+    list.onlineUserList()->users()->insertOnTop(galleryUsers());
     save(&list, "user_list");
     UserInfoView info(nullptr, {});
     info.resize(stage());

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/constant/AppConst.h"
+#include "app/constant/CameraListBody.h"
 #include "app/model/DevicePermissionProxy.h"
 #include "app/model/LocalSharedProxy.h"
 #include "app/model/XMLDataProxy.h"
@@ -42,7 +43,7 @@ media::Microphone* DeviceProxy::mic() {
 }
 
 QVariantMap DeviceProxy::getCamInfo() const {
-    return {{QStringLiteral("camArray"), backend().cameraNames()}};
+    return CameraListBody::of(backend().cameraNames());
 }
 
 void DeviceProxy::setCurrentCamera(int number) {

@@ -2,6 +2,7 @@
 
 #include "app/constant/AppConst.h"
 #include "app/constant/MsgConst.h"
+#include "app/constant/UserListBody.h"
 #include "app/model/AccountVoProxy.h"
 #include "app/model/DeviceProxy.h"
 #include "app/model/LocalSharedProxy.h"
@@ -13,6 +14,8 @@
 #include "shared/model/StreamSources.h"
 #include "shared/model/WireRecord.h"
 #include "shared/model/vo/RecordFields.h"
+
+#include <optional>
 
 using shared::RecordFields;
 using shared::WireRecord;
@@ -61,6 +64,16 @@ QVariantList userRecords(const QVariant& users) {
     return records;
 }
 
+// A turn the camera can take: 0, 90, 180 or -90 degrees, as a number or its text.
+std::optional<int> rotationOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool) return std::nullopt;
+    const double degrees = RecordFields::toReal(value);
+    for (const int turn : {0, 90, 180, -90}) {
+        if (degrees == turn) return turn;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 RtmpProxy::RtmpProxy() : mvc::Proxy(NAME) {
@@ -103,16 +116,21 @@ void RtmpProxy::on(const QString& name, Handler handler, bool required) {
     });
 }
 
+// Only a result of 0 fails an answer, so an answer without a record, and so without a result,
+// is a success with nothing in it.
 void RtmpProxy::answer(const QString& name, const QString& failed,
                        std::function<QVariantMap(const QVariantMap&)> failure, Handler success) {
-    on(name, [this, failed, failure = std::move(failure),
-              success = std::move(success)](const QVariantMap& a) {
-        if (shared::WireRecord::isFailed(a)) {
-            sendNotification(failed, failure(a));
-        } else if (success) {
-            success(a);
-        }
-    });
+    on(
+        name,
+        [this, failed, failure = std::move(failure), success = std::move(success)](
+            const QVariantMap& a) {
+            if (WireRecord::isFailed(a)) {
+                sendNotification(failed, failure(a));
+            } else if (success) {
+                success(a);
+            }
+        },
+        false);
 }
 
 void RtmpProxy::registerAnswers() {
@@ -268,7 +286,7 @@ void RtmpProxy::onOnlineUsers(const QVariantMap& answer) {
         const QString hash = shared::RecordFields::toText(user.toMap().value(kClientHash));
         if (!me || !me->isBlockList(hash)) users.append(user);
     }
-    sendNotification(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, {{kUsers, users}});
+    sendNotification(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, UserListBody::of(users));
 }
 
 void RtmpProxy::onCamOn() {
@@ -278,10 +296,11 @@ void RtmpProxy::onCamOn() {
     attachCam();
 }
 
+// An answer without one of the four turns keeps the stored one, so the next preview still
+// starts from the last accepted turn (or the default).
 void RtmpProxy::onChangeCameraRotation(const QVariantMap& answer) {
-    if (const auto s = store()) {
-        s->flush(LocalSharedProxy::CAM_ROTATION, shared::RecordFields::toInteger(answer.value(kRotation)));
-    }
+    const auto rotation = rotationOf(answer.value(kRotation));
+    if (const auto s = store(); s && rotation) s->flush(LocalSharedProxy::CAM_ROTATION, *rotation);
     sendNotification(C::MODEL_SUCCESS_REQUEST_CHANGE_CAMERA_ROTATION, answer);
 }
 
@@ -333,7 +352,7 @@ void RtmpProxy::onAddClient(const QVariantMap& announcement) {
     for (const char* field : {"handle_name", "comment", "sex", "client_hash"}) {
         user.insert(QString::fromLatin1(field), announcement.value(QString::fromLatin1(field)));
     }
-    sendNotification(C::MODEL_ADD_ONLINE_CLIENT, {{kUsers, QVariantList{user}}});
+    sendNotification(C::MODEL_ADD_ONLINE_CLIENT, UserListBody::arrival(user));
 }
 
 // --- streams ---

@@ -1,5 +1,6 @@
 #include "platform/runtime/RuntimeServices.h"
 
+#include "platform/runtime/QtSoftKeyboard.h"
 #include "platform/runtime/QtTimerFactory.h"
 
 namespace runtime {
@@ -8,6 +9,7 @@ namespace {
 
 Runtime* installedRuntime = nullptr;
 TimerFactory* installedTimers = nullptr;
+SoftKeyboard* installedKeyboard = nullptr;
 
 }  // namespace
 
@@ -21,6 +23,13 @@ Runtime* RuntimeServices::runtime() { return installedRuntime; }
 TimerFactory& RuntimeServices::timers() {
     static QtTimerFactory fallback;
     return installedTimers ? *installedTimers : fallback;
+}
+
+void RuntimeServices::installSoftKeyboard(SoftKeyboard* keyboard) { installedKeyboard = keyboard; }
+
+SoftKeyboard& RuntimeServices::softKeyboard() {
+    static QtSoftKeyboard fallback;
+    return installedKeyboard ? *installedKeyboard : fallback;
 }
 
 }  // namespace runtime

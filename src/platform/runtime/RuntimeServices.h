@@ -3,10 +3,11 @@
 namespace runtime {
 
 class Runtime;
+class SoftKeyboard;
 class TimerFactory;
 
-// Where the cores find the app's runtime and timers. The shell installs the real ones at
-// start; tests install fakes. Nothing is owned here.
+// Where the cores find the app's runtime, timers and soft keyboard. The shell installs the
+// real ones at start; tests install fakes. Nothing is owned here.
 class RuntimeServices {
 public:
     static void install(Runtime* runtime, TimerFactory* timers);
@@ -14,6 +15,9 @@ public:
     static Runtime* runtime();
     // Falls back to Qt timers when nothing was installed.
     static TimerFactory& timers();
+    static void installSoftKeyboard(SoftKeyboard* keyboard);
+    // Falls back to the platform's input method when nothing was installed.
+    static SoftKeyboard& softKeyboard();
 };
 
 }  // namespace runtime

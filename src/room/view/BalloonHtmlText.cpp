@@ -14,8 +14,10 @@ int padding() {
 }
 }  // namespace
 
-BalloonHtmlText::BalloonHtmlText(const ui::ImageSource& picture, QWidget* parent)
-    : QWidget(parent), background_(new BalloonBG(picture, this)), msg_(new QLabel(this)) {
+BalloonHtmlText::BalloonHtmlText(BalloonBG* background, QWidget* parent)
+    : QWidget(parent), background_(background), msg_(new QLabel(this)) {
+    background_->setParent(this);
+    background_->lower();
     msg_->setObjectName(QStringLiteral("msg"));
     msg_->setTextFormat(Qt::RichText);
     msg_->setWordWrap(true);

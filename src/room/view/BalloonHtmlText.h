@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ui/ImageSource.h"
-
 #include <QWidget>
 
 class QLabel;
@@ -10,11 +8,11 @@ namespace room {
 
 class BalloonBG;
 
-// A balloon's body: rich text over the balloon picture.
+// A balloon's body: rich text over the role's balloon picture, which it takes over.
 class BalloonHtmlText : public QWidget {
     Q_OBJECT
 public:
-    BalloonHtmlText(const ui::ImageSource& picture, QWidget* parent = nullptr);
+    BalloonHtmlText(BalloonBG* background, QWidget* parent = nullptr);
 
     // Markup to show; each "\r" in it breaks the line.
     void setText(const QString& markup);

@@ -12,9 +12,10 @@
 
 namespace room {
 
-ChatLogPopup::ChatLogPopup(const ui::ImageSource& picture, QWidget* parent)
-    : QWidget(parent), balloon_(new BalloonHtmlText(picture, this)) {
+ChatLogPopup::ChatLogPopup(BalloonHtmlText* balloon, QWidget* parent)
+    : QWidget(parent), balloon_(balloon) {
     setObjectName(QStringLiteral("ChatLogPopup"));
+    balloon_->setParent(this);
     balloon_->setObjectName(QStringLiteral("balloon"));
     startLife();
 }

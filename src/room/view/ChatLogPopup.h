@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ui/ImageSource.h"
-
 #include <QVariantMap>
 #include <QWidget>
 #include <memory>
@@ -14,11 +12,12 @@ namespace room {
 
 class BalloonHtmlText;
 
-// One balloon: a chat line shown for three seconds; then it takes itself out of its area.
+// One balloon: a chat line shown for three seconds; then it takes itself out of its area. It
+// takes over the role's body.
 class ChatLogPopup : public QWidget {
     Q_OBJECT
 public:
-    ChatLogPopup(const ui::ImageSource& picture, QWidget* parent = nullptr);
+    ChatLogPopup(BalloonHtmlText* balloon, QWidget* parent = nullptr);
     ~ChatLogPopup() override;
 
     // The chat line; the balloon's markup is built at once.

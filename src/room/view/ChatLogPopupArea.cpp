@@ -10,13 +10,13 @@ namespace room {
 ChatLogPopupArea::ChatLogPopupArea(const RoomViewRole& role, MediatorFactory makeMediator,
                                    QWidget* parent)
     : RoomGroup(role.core(), std::move(makeMediator), parent),
-      picture_(role.image(QStringLiteral("balloon_bg"))) {
+      makeBalloon_(role.chatLogPopup) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
 void ChatLogPopupArea::addItem(const QVariantMap& line) {
-    auto* balloon = new ChatLogPopup(picture_, this);
+    ChatLogPopup* balloon = makeBalloon_(this);
     balloon->setData(line);
     balloons_.append(balloon);
     connect(balloon, &ChatLogPopup::expired, this, &ChatLogPopupArea::relayout);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ui/ImageSource.h"
-
 #include <QList>
 #include <QPointer>
 #include <QVariantMap>
@@ -30,7 +28,7 @@ protected:
 private:
     void relayout();
 
-    ui::ImageSource picture_;
+    ChatLogPopup* (*makeBalloon_)(QWidget* parent);
     QList<QPointer<ChatLogPopup>> balloons_;
 };
 

@@ -19,7 +19,8 @@ constexpr int kScrollPasses = 10;
 ChatLogRecord::ChatLogRecord(const RoomViewRole& role, MediatorFactory makeMediator,
                              QWidget* parent)
     : RoomGroup(role.core(), std::move(makeMediator), parent),
-      background_(new BalloonBG(role.image(QStringLiteral("balloon_bg")), this)),
+      makeRow_(role.chatLogRow),
+      background_(role.balloonBG(this)),
       list_(new QScrollArea(this)),
       content_(new QWidget()),
       rowsLayout_(new QVBoxLayout(content_)) {
@@ -59,7 +60,7 @@ void ChatLogRecord::addRow(const QVariantMap& line) {
     for (qsizetype i = 0; i <= existing.size() - RoomStyle::CHAT_HISTORY_MAX_LINES; ++i) {
         delete existing.at(i);
     }
-    auto* row = new ChatLogListItemRenderer(content_);
+    ChatLogListItemRenderer* row = makeRow_(content_);
     row->setData(line);
     rowsLayout_->addWidget(row);
     row->show();

@@ -37,6 +37,7 @@ protected:
 private:
     void addRow(const QVariantMap& line);
 
+    ChatLogListItemRenderer* (*makeRow_)(QWidget* parent);
     BalloonBG* background_;
     QScrollArea* list_;
     QWidget* content_;

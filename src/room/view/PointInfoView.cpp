@@ -18,7 +18,7 @@ PointInfoView::PointInfoView(const RoomViewRole& role, MediatorFactory makeMedia
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("inner"));
     inner->setFixedSize(ui::Scale::size(RoomStyle::POINT_WIDTH, RoomStyle::POINT_HEIGHT));
-    background_ = new PointBG(role.image(QStringLiteral("point_bg")), inner);
+    background_ = role.pointBG(inner);
     auto* grid = new QGridLayout(inner);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(background_, 0, 0, 2, 1);

@@ -6,7 +6,9 @@
 #include "app/view/AppLook.h"
 #include "app/view/AppStyle.h"
 #include "app/view/component/subview/UserInfoItemInfo.h"
+#include "app/view/component/subview/OnlineUserList.h"
 #include "app/view/component/subview/UserListItemInfo.h"
+#include "app/view/component/subview/UserListModel.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/PillButton.h"
 #include "platform/ui/Scale.h"
@@ -14,7 +16,7 @@
 UserListView::UserListView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent)
     : AppScreenView(core, std::move(makeMediator), parent),
       profileList_(new ui::ListView),
-      onlineUserList_(new ui::ListView),
+      onlineUserList_(new OnlineUserList),
       noUserLabel_(AppLook::label(QStringLiteral("no_user_label"), nullptr, AppStyle::FONT_BODY,
                                   AppStyle::TEXT_DIM)),
       exitButton_(AppLook::button(QStringLiteral("exit_to_register_button"),
@@ -25,8 +27,6 @@ UserListView::UserListView(mvc::Facade* core, MediatorFactory makeMediator, QWid
     profileList_->setItemRenderer([] { return new UserInfoItemInfo; });
     profileList_->setFixedHeight(ui::Scale::px(AppStyle::ROW_HEIGHT));
     onlineUserList_->setObjectName(QStringLiteral("online_user_list"));
-    onlineUserList_->setItemRenderer([] { return new UserListItemInfo; });
-    onlineUserList_->setGap(ui::Scale::px(2));
     noUserLabel_->setText(QStringLiteral("オンラインのユーザーはいません"));
     noUserLabel_->setAlignment(Qt::AlignCenter);
     noUserLabel_->hide();
@@ -61,10 +61,8 @@ UserListView::UserListView(mvc::Facade* core, MediatorFactory makeMediator, QWid
     column->addLayout(buttonRow);
 
     connect(exitButton_, &QPushButton::clicked, this, &UserListView::clickExit);
-    connect(onlineUserList_, &ui::ListView::rendererEvent, this,
-            [this](const QString& name, const QVariantMap& body) {
-                if (name == UserListItemInfo::RENDERER_BUTTON_CLICK) {
-                    emit rendererButtonClick(body.value(QStringLiteral("userInfo")).toMap());
-                }
-            });
+    connect(onlineUserList_, &OnlineUserList::rowTapped, this, [this](int row) {
+        emit rendererButtonClick(
+            UserListItemInfo::selectedUser(onlineUserList_->users()->record(row)));
+    });
 }

@@ -3,6 +3,7 @@
 #include "app/view/component/AppScreenView.h"
 
 class QLabel;
+class OnlineUserList;
 
 namespace ui {
 class ListView;
@@ -16,7 +17,7 @@ public:
     UserListView(mvc::Facade* core, MediatorFactory makeMediator, QWidget* parent = nullptr);
 
     ui::ListView* profileList() const { return profileList_; }
-    ui::ListView* onlineUserList() const { return onlineUserList_; }
+    OnlineUserList* onlineUserList() const { return onlineUserList_; }
     QLabel* noUserLabel() const { return noUserLabel_; }
     ui::PillButton* exitButton() const { return exitButton_; }
 
@@ -26,7 +27,7 @@ signals:
 
 private:
     ui::ListView* profileList_;
-    ui::ListView* onlineUserList_;
+    OnlineUserList* onlineUserList_;
     QLabel* noUserLabel_;
     ui::PillButton* exitButton_;
 };

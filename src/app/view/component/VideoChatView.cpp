@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include "app/view/AppLook.h"
@@ -9,6 +10,8 @@
 #include "app/view/component/subview/MainVideo.h"
 #include "app/view/component/subview/SubVideo.h"
 #include "app/view/component/subview/VideoChatViewInnerClass0.h"
+#include "platform/runtime/RuntimeServices.h"
+#include "platform/runtime/SoftKeyboard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/PillButton.h"
 #include "platform/ui/Scale.h"
@@ -44,7 +47,24 @@ VideoChatView::VideoChatView(mvc::Facade* core, MediatorFactory makeMediator, QW
     buildChatArea();
     buildChatLogAndControls();
     videoArea_->installEventFilter(this);
+    followSoftKeyboard();
     connect(this, &View::removeFromNavigator, this, &VideoChatView::leave);
+}
+
+void VideoChatView::followSoftKeyboard() {
+    runtime::SoftKeyboard& keyboard = runtime::RuntimeServices::softKeyboard();
+    connect(&keyboard, &runtime::SoftKeyboard::activated, this,
+            [this] { emit softKeyboardActivate(softKeyboardTop()); });
+    connect(&keyboard, &runtime::SoftKeyboard::deactivated, this,
+            &VideoChatView::softKeyboardDeactivate);
+}
+
+// The keyboard's top edge where the input row's position is counted; 0 when the platform does
+// not know where the keyboard is.
+int VideoChatView::softKeyboardTop() const {
+    const QRectF keyboard = runtime::RuntimeServices::softKeyboard().rectangle();
+    if (keyboard.isEmpty() || keyboard.top() == 0) return 0;
+    return qFloor(chatView_->mapFrom(window(), keyboard.topLeft()).y());
 }
 
 void VideoChatView::buildVideoArea() {
@@ -146,6 +166,7 @@ bool VideoChatView::eventFilter(QObject* watched, QEvent* event) {
 
 void VideoChatView::leave() {
     videoArea_->removeEventFilter(this);
+    runtime::RuntimeServices::softKeyboard().disconnect(this);
     mainVideo_->leave();
     subVideo_->leave();
 }

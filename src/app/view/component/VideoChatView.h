@@ -37,7 +37,8 @@ signals:
     void clickMicSwitch();
     void clickCamSwitch();
     void clickExitChat();
-    // The soft keyboard came up with its top edge at keyboardTop on the stage, or went down.
+    // The platform's soft keyboard came up with its top edge at keyboardTop (0 when its place is
+    // not known), counted where the input row's position is, or went down.
     void softKeyboardActivate(int keyboardTop);
     void softKeyboardDeactivate();
 
@@ -50,6 +51,8 @@ private:
     void buildChatArea();
     void buildChatLogAndControls();
     void layoutChildren();
+    void followSoftKeyboard();
+    int softKeyboardTop() const;
     void leave();
 
     QWidget* chatView_;

@@ -1,6 +1,7 @@
 #include "app/view/mediator/CameraSelectPopupMediator.h"
 
 #include "app/constant/AppConst.h"
+#include "app/constant/CameraListBody.h"
 #include "app/constant/MsgConst.h"
 #include "app/view/component/CameraSelectPopupView.h"
 
@@ -19,13 +20,13 @@ CameraSelectPopupView* CameraSelectPopupMediator::view() const {
     return static_cast<CameraSelectPopupView*>(popup());
 }
 
-QVariantList CameraSelectPopupMediator::rowsFor(const QVariantList& cameraNames) {
+QVariantList CameraSelectPopupMediator::rowsFor(const QStringList& cameraNames) {
     QVariantList rows;
     for (int i = 0; i < cameraNames.size(); ++i) {
         rows.append(QVariantMap{
             {QStringLiteral("buttonName"), MsgConst::CAMERA_SELECT_PREFIX + QString::number(i) +
                                                MsgConst::CAMERA_SELECT_PREFIX_COLON +
-                                               cameraNames.at(i).toString()},
+                                               cameraNames.at(i)},
             {QStringLiteral("camNumber"), i}});
     }
     return rows;
@@ -33,7 +34,7 @@ QVariantList CameraSelectPopupMediator::rowsFor(const QVariantList& cameraNames)
 
 void CameraSelectPopupMediator::onSetDataComplete() {
     if (!view()) return;
-    view()->setRows(rowsFor(view()->data().value(QStringLiteral("camArray")).toList()));
+    view()->setRows(rowsFor(CameraListBody::names(view()->data())));
 }
 
 // The picker stays until the orchestrator acts on the close request.

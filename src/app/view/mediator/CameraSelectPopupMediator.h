@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "app/view/mediator/PopupViewMediator.h"
 
 class CameraSelectPopupView;
@@ -14,7 +16,7 @@ public:
     explicit CameraSelectPopupMediator(CameraSelectPopupView* popup);
 
     // One row per name: "カメラ" + its index from 0 + ":" + the name.
-    static QVariantList rowsFor(const QVariantList& cameraNames);
+    static QVariantList rowsFor(const QStringList& cameraNames);
 
 private:
     CameraSelectPopupView* view() const;

@@ -3,7 +3,10 @@
 #include <QLabel>
 
 #include "app/constant/AppConst.h"
+#include "app/constant/UserListBody.h"
 #include "app/view/component/UserListView.h"
+#include "app/view/component/subview/OnlineUserList.h"
+#include "app/view/component/subview/UserListModel.h"
 #include "mvc/Facade.h"
 #include "platform/runtime/DetachedTimer.h"
 #include "platform/ui/ListView.h"
@@ -28,6 +31,10 @@ UserListViewMediator::UserListViewMediator(UserListView* view)
 
 UserListView* UserListViewMediator::screen() const { return static_cast<UserListView*>(view()); }
 
+UserListModel* UserListViewMediator::onlineUserListData() const {
+    return screen()->onlineUserList()->users();
+}
+
 QStringList UserListViewMediator::screenInterests() const {
     return {C::MODEL_SUCCESS_REQUEST_ONLINE_USERS, C::MODEL_FAILED_REQUEST_ONLINE_USERS,
             C::MODEL_ADD_ONLINE_CLIENT,            C::MODEL_DELETE_ONLINE_CLIENT,
@@ -39,14 +46,14 @@ void UserListViewMediator::handleScreenNotification(const mvc::Notification& not
     const QString& name = notification.getName();
     const QVariantMap& body = notification.getBody();
     if (name == C::MODEL_SUCCESS_REQUEST_ONLINE_USERS) {
-        fillList(body.value(QStringLiteral("users")).toList());
+        fillList(UserListBody::users(body));
         isRequestedOnlineUser_ = true;
         startPermissionTimer();
     } else if (name == C::MODEL_FAILED_REQUEST_ONLINE_USERS) {
         sendNotification(C::VIEW_SHOW_ERROR_DIALOG, body);
         showNoUserLabel(true);
     } else if (name == C::MODEL_ADD_ONLINE_CLIENT) {
-        addUser(body.value(QStringLiteral("users")).toMap());
+        addUsers(UserListBody::users(body));
     } else if (name == C::MODEL_DELETE_ONLINE_CLIENT) {
         deleteUser(body.value(CLIENT_HASH).toString());
     } else if (name == C::MODEL_SUCCESS_REQUEST_OFFLINE) {
@@ -77,32 +84,22 @@ void UserListViewMediator::fillList(const QVariantList& users) {
         return;
     }
     showNoUserLabel(false);
-    for (const QVariant& user : users) {
-        if (user.canConvert<QVariantMap>()) {
-            onlineUserListData_.insert(0, user.toMap());
-            screen()->onlineUserList()->insertItem(0, user.toMap());
-        }
-    }
+    onlineUserListData()->insertOnTop(users);
 }
 
-void UserListViewMediator::addUser(const QVariantMap& user) {
-    if (!isRequestedOnlineUser_ || user.isEmpty()) return;
-    const QString hash = user.value(CLIENT_HASH).toString();
-    for (const QVariant& row : onlineUserListData_) {
-        if (row.toMap().value(CLIENT_HASH).toString() == hash) return;
+// An arrival's list holds one user; one already listed is not listed twice.
+void UserListViewMediator::addUsers(const QVariantList& users) {
+    if (!isRequestedOnlineUser_) return;
+    for (const QVariant& user : users) {
+        const QVariantMap record = user.toMap();
+        const QString hash = record.value(CLIENT_HASH).toString();
+        if (!record.isEmpty() && !onlineUserListData()->contains(hash)) fillList({user});
     }
-    fillList({user});
 }
 
 void UserListViewMediator::deleteUser(const QString& clientHash) {
-    for (int i = 0; i < onlineUserListData_.size(); ++i) {
-        if (onlineUserListData_.at(i).toMap().value(CLIENT_HASH).toString() == clientHash) {
-            onlineUserListData_.removeAt(i);
-            screen()->onlineUserList()->removeItem(i);
-            break;
-        }
-    }
-    showNoUserLabel(onlineUserListData_.isEmpty());
+    onlineUserListData()->removeFirst(clientHash);
+    showNoUserLabel(onlineUserListData()->rowCount() == 0);
 }
 
 void UserListViewMediator::showNoUserLabel(bool show) { screen()->noUserLabel()->setVisible(show); }

@@ -4,6 +4,7 @@
 
 #include "app/view/mediator/ChatCallReceiverMediator.h"
 
+class UserListModel;
 class UserListView;
 
 // Shows the own profile and the users online, kept current from the server's pushes; asks
@@ -16,7 +17,6 @@ public:
 
     explicit UserListViewMediator(UserListView* view);
 
-    const QVariantList& onlineUserListData() const { return onlineUserListData_; }
     bool isRequestedOnlineUser() const { return isRequestedOnlineUser_; }
 
 protected:
@@ -25,13 +25,14 @@ protected:
 
 private:
     UserListView* screen() const;
+    // The ordered collection behind online_user_list, index 0 on top.
+    UserListModel* onlineUserListData() const;
     void onCreateComplete();
     void fillList(const QVariantList& users);
-    void addUser(const QVariantMap& user);
+    void addUsers(const QVariantList& users);
     void deleteUser(const QString& clientHash);
     void showNoUserLabel(bool show);
     void startPermissionTimer();
 
-    QVariantList onlineUserListData_;
     bool isRequestedOnlineUser_ = false;
 };

@@ -1,23 +1,35 @@
 #pragma once
 
-#include "app/view/component/subview/UserInfoItemInfo.h"
+#include <QAbstractItemDelegate>
+#include <QPersistentModelIndex>
 
-// An online user's row: a tap anywhere on it reports the user as rendererButtonClick with
-// userInfo, the selected-user record.
-class UserListItemInfo : public UserInfoItemInfo {
+// Paints an online user's row of the online user list: the avatar by sex, the handle name and
+// the comment, in the look of a profile row (UserInfoItemInfo); the pressed row is lit. The
+// two avatars are drawn once and shared by every row. A tap on a row (reported by the list)
+// makes the selected-user record.
+class UserListItemInfo : public QAbstractItemDelegate {
     Q_OBJECT
 public:
-    static inline const QString RENDERER_BUTTON_CLICK = QStringLiteral("rendererButtonClick");
+    // gap: the space left free below each row, between it and the next.
+    explicit UserListItemInfo(int gap, QObject* parent = nullptr);
 
-    explicit UserListItemInfo(QWidget* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    QVariantMap selectedUser() const;
+    // The row to light as pressed, followed as rows come and go; an invalid index for none.
+    void setPressed(const QModelIndex& row) { pressed_ = row; }
+    const QPersistentModelIndex& pressed() const { return pressed_; }
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    // {handleName, sex, comment, clientHash}: a user record's four values under camel-case keys.
+    static QVariantMap selectedUser(const QVariantMap& user);
+
+    // A row's height without the gap below it.
+    int rowHeight() const;
 
 private:
-    bool pressed_ = false;
+    void paintTexts(QPainter* painter, const QRect& area, const QModelIndex& index) const;
+
+    int gap_;
+    QPersistentModelIndex pressed_;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "room/view/ChatLogListItemRenderer.h"
+
+// A row of the viewer's chat history.
+class Aud_ChatLogListItemRenderer : public room::ChatLogListItemRenderer {
+    Q_OBJECT
+public:
+    explicit Aud_ChatLogListItemRenderer(QWidget* parent = nullptr)
+        : ChatLogListItemRenderer(parent) {
+        setObjectName(QStringLiteral("Aud_ChatLogListItemRenderer"));
+    }
+};
