@@ -58,20 +58,16 @@ TEST(LiveStreamCache, KeepsTheConfigurationAndTheFramesSinceTheLastKeyFrame) {
 // Over loopback: a player who plays a running stream gets a picture at once, before the
 // publisher's next key frame.
 TEST(LiveStreamCache, ALatePlayerGetsThePictureBeforeTheNextKeyFrame) {
-    Loopback loop;
-    StatusLog publisherLog;
-    StatusLog playerLog;
-    auto publisher = loop.connectClient(publisherLog);
-    auto player = loop.connectClient(playerLog);
+    TwoClients clients;
     FakeSource camera;
-    NetStream out(publisher.get());
+    NetStream out(clients.publisher.get());
     StatusLog outLog;
     outLog.watch(&out);
     out.attachCamera(&camera);
     out.publish(u"cam1"_qs);
     ASSERT_TRUE(waitUntil([&] { return outLog.has(u"NetStream.Publish.Start"_qs); }));
     QList<quint32> received;
-    NetStream watcher(player.get());
+    NetStream watcher(clients.player.get());
     QObject::connect(&watcher, &NetStream::videoReceived,
                      [&](quint32 ts, const QByteArray&) { received.append(ts); });
     StatusLog watcherLog;
@@ -83,7 +79,7 @@ TEST(LiveStreamCache, ALatePlayerGetsThePictureBeforeTheNextKeyFrame) {
     camera.emitFrame({MediaFrame::Kind::Video, 80, kInter});
     ASSERT_TRUE(waitUntil([&] { return received.size() == 3; }));
 
-    NetStream late(player.get());
+    NetStream late(clients.player.get());
     QList<quint32> lateReceived;
     QObject::connect(&late, &NetStream::videoReceived,
                      [&](quint32 ts, const QByteArray&) { lateReceived.append(ts); });
