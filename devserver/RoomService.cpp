@@ -167,7 +167,7 @@ void RoomService::answerRequest(const Member& member, const QString& name,
     for (const Outgoing& broadcast : broadcasts) broadcastLater(broadcast);
     if (demo_ && name == QLatin1String("requestPublishKey") && member.memberType == 1 &&
         firstDemoPublish(member)) {
-        startPartner(kDemoPartnerDelayMs, demoPartnerComments());
+        startPartner(kDemoPartnerDelayMs, demoPartnerComments(), kCameraPickMs);
         sendLater(member.connection,
                   {QStringLiteral("getAdminAlertComment"),
                    {QVariantMap{{"comment", QStringLiteral("デモ: 運営からのお知らせです。")},
@@ -376,7 +376,7 @@ QJsonArray RoomService::connectionList() const {
 // A synthetic viewer: admitted with a token of its own, it publishes a test picture and a
 // tone under the key the room hands out for it, is announced to the performer and is then
 // moved into a two-shot, so the performer's session plays a moving partner.
-bool RoomService::startPartner(int delayMs, const PartnerComments& comments) {
+bool RoomService::startPartner(int delayMs, const PartnerComments& comments, int cameraPickMs) {
     const Member* performer = waitingPerformer();
     if (!performer || partners_ >= kMaxPartners) return false;
     const int n = ++partners_;
@@ -399,16 +399,16 @@ bool RoomService::startPartner(int delayMs, const PartnerComments& comments) {
                              {"chat_mode", 4},
                              {"nickname", QStringLiteral("partner %1").arg(n)}};
     connect(partner, &media::SyntheticPartnerPublisher::publishing, this,
-            [this, target, record, roomUserHash, delayMs, comments] {
+            [this, target, record, roomUserHash, delayMs, comments, cameraPickMs] {
                 tellPublishing("partner");
                 if (target) target->call(QStringLiteral("getAddClient"), {record});
                 broadcastLater({QStringLiteral("getMoveTwoshot"),
                                 {QVariantMap{{"room_user_hash", roomUserHash}}},
                                 delayMs});
-                // Once in the two-shot the viewer's app picks a camera and says so.
+                // The viewer's app picks a camera and says so, by default once in the two-shot.
                 broadcastLater({QStringLiteral("getStatusCamera"),
                                 {QVariantMap{{"room_user_hash", roomUserHash}, {"status", 1}}},
-                                delayMs + kCameraPickMs});
+                                qMax(0, delayMs + cameraPickMs)});
                 sendPartnerComments(record, comments, delayMs);
             });
     partner->start(QStringLiteral("rtmp://127.0.0.1:%1/%2/%3").arg(port()).arg(kAppName, roomHash),
@@ -430,7 +430,9 @@ void RoomService::controlPartner(HttpConnection* connection, const QJsonObject& 
         ControlJson::respondBad(connection, "comments is a list of texts");
         return;
     }
-    if (startPartner(delayMs, comments)) {
+    const int cameraPickMs =
+        qBound(-kMaxDelayMs, command.value("camera_pick_ms").toInt(kCameraPickMs), kMaxDelayMs);
+    if (startPartner(delayMs, comments, cameraPickMs)) {
         connection->respond(200, "application/json", R"({"ok":true})");
     } else {
         connection->respond(409, "application/json", R"({"error":"no performer to join"})");

@@ -99,7 +99,9 @@ private:
     bool firstDemoPublish(const Member& member);
     void sendPartnerComments(const QVariantMap& sender, const PartnerComments& comments,
                              int afterMs);
-    bool startPartner(int delayMs, const PartnerComments& comments);
+    // The viewer reports its camera on cameraPickMs after the move (earlier when negative,
+    // never before its announcement).
+    bool startPartner(int delayMs, const PartnerComments& comments, int cameraPickMs);
     SyntheticPerformer::Outlet performerOutlet();
     void controlPerformer(HttpConnection* connection, const QJsonObject& command);
     void playPerformerTo(const Member& viewer, const QString& name, const QVariantMap& body);

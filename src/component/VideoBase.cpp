@@ -34,9 +34,10 @@ void VideoBase::setOrigin(const QPointF& origin) {
     update();
 }
 
-// update() folds every frame that arrived since the last paint into this one. No smoothing:
-// the raster engine's plain scaled blit costs half as much as a filtered one, and this runs on
-// the event thread for every picture.
+// update() folds every frame that arrived since the last paint into this one. A camera's
+// picture is made at the painted size and drawn unscaled; a stream's is scaled here without
+// smoothing: the raster engine's plain scaled blit costs half as much as a filtered one, and
+// this runs on the event thread for every picture.
 void VideoBase::paintEvent(QPaintEvent*) {
     if (!surface_ || !surface_->isVisible() || surface_->frame().isNull()) return;
     QPainter painter(this);
@@ -44,7 +45,10 @@ void VideoBase::paintEvent(QPaintEvent*) {
     painter.translate(origin_);
     painter.rotate(rotation_);
     if (std::fmod(std::fabs(rotationX_), 360.0) == 180.0) painter.scale(1, -1);
-    painter.drawImage(surface_->geometry(), surface_->frame());
+    if (surface_->isFrameAtPaintedSize())
+        painter.drawImage(surface_->geometry().topLeft(), surface_->frame());
+    else
+        painter.drawImage(surface_->geometry(), surface_->frame());
     if (surface_->framesShown() != lastPaintedFrame_) {
         lastPaintedFrame_ = surface_->framesShown();
         ++painted_;

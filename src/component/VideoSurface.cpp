@@ -1,5 +1,7 @@
 #include "component/VideoSurface.h"
 
+#include <QGuiApplication>
+
 #include "component/CameraFrameConverter.h"
 #include "platform/media/Camera.h"
 #include "platform/media/StreamPlayer.h"
@@ -18,14 +20,15 @@ void VideoSurface::showCamera(media::Camera* camera) {
     clear();
     if (!camera) return;
     camera_ = camera;
-    if (!converter_) {
-        converter_ = new CameraFrameConverter(this);
-        connect(converter_, &CameraFrameConverter::converted, this, &VideoSurface::takeFrame);
-    }
-    frames_ =
-        connect(camera, &media::Camera::frameReady, converter_, &CameraFrameConverter::convert);
+    converter_ = std::make_unique<CameraFrameConverter>();
+    connect(converter_.get(), &CameraFrameConverter::converted, this, &VideoSurface::takeFrame);
+    frames_ = connect(camera, &media::Camera::frameReady, this, &VideoSurface::convertCameraFrame);
     camera->acquire();
-    converter_->convert(camera->currentFrame());
+    convertCameraFrame(camera->currentFrame());
+}
+
+void VideoSurface::convertCameraFrame(const QVideoFrame& frame) {
+    if (converter_) converter_->convert(frame, paintedSize(), qGuiApp->devicePixelRatio());
 }
 
 void VideoSurface::showStream(rtmp::NetStream* stream) {
@@ -49,7 +52,7 @@ void VideoSurface::clear() {
 
 void VideoSurface::releaseSource() {
     disconnect(frames_);
-    if (converter_) converter_->cancel();
+    converter_.reset();
     if (camera_) camera_->release();
     camera_ = nullptr;
     stream_ = nullptr;
@@ -65,6 +68,15 @@ void VideoSurface::setGeometry(const QRectF& geometry) {
     if (geometry == geometry_) return;
     geometry_ = geometry;
     emit changed();
+}
+
+QSize VideoSurface::paintedSize() const {
+    return (geometry_.size() * qGuiApp->devicePixelRatio()).toSize();
+}
+
+bool VideoSurface::isFrameAtPaintedSize() const {
+    return !frame_.isNull() && frame_.size() == paintedSize() &&
+           frame_.devicePixelRatio() == qGuiApp->devicePixelRatio();
 }
 
 void VideoSurface::takeFrame(const QImage& image) {

@@ -5,6 +5,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QSize>
+#include <memory>
+
+class QVideoFrame;
 
 namespace media {
 class Camera;
@@ -20,7 +24,8 @@ class CameraFrameConverter;
 // The picture of a video box: the source it shows, its newest frame and where that frame
 // goes inside the turning base. It holds only the newest frame, so frames that come faster
 // than the screen paints are dropped, never queued. Cameras and streams are not owned; the
-// surface takes a share of a camera's capture while it shows it.
+// surface takes a share of a camera's capture while it shows it, and has a converter (and its
+// thread) only then, which makes the camera's pictures at the size they are painted.
 class VideoSurface : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +46,11 @@ public:
     const QRectF& geometry() const { return geometry_; }
     void setGeometry(const QRectF& geometry);
 
+    // The size in device pixels a picture paints at unscaled; empty before the first fit.
+    QSize paintedSize() const;
+    // Whether frame() is already at the painted size, to be drawn without scaling.
+    bool isFrameAtPaintedSize() const;
+
     const QImage& frame() const { return frame_; }
     qint64 framesShown() const { return framesShown_; }
 
@@ -51,10 +61,11 @@ signals:
 private:
     void releaseSource();
     void takeFrame(const QImage& image);
+    void convertCameraFrame(const QVideoFrame& frame);
 
     QPointer<media::Camera> camera_;
     QPointer<rtmp::NetStream> stream_;
-    CameraFrameConverter* converter_ = nullptr;
+    std::unique_ptr<CameraFrameConverter> converter_;
     QMetaObject::Connection frames_;
     QImage frame_;
     QRectF geometry_;

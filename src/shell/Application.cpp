@@ -114,6 +114,8 @@ void Application::startLaunch() {
     isChatting = true;
     qCInfo(lcLaunch) << "launch" << bootType;
     if (bootType == BOOT_APP) {
+        // An app boot in a relaunch's gap comes while the room run is still live.
+        gateway_->releaseRoomRuns();
         gateway_->invokeApp(navigator_);
     } else if (bootType == BOOT_WEB) {
         launchWeb();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "app/constant/AppConst.h"
 #include "app/constant/UserListBody.h"
 #include "app/constant/MsgConst.h"
@@ -144,12 +149,70 @@ TEST_F(CallClientTest, PartnerFollowsCallsAndTheChatsStart) {
     serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "first"}}});
     serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "second"}}});
     EXPECT_EQ(call().partnerClientHash, "second");
+    proxy<RtmpProxy>()->requestAnswerChatCall(
+        {{"result", C::CHAT_CALL_ACCEPT}, {"caller_client_hash", "second"}});
     serverCalls("getStartChat", {QVariantMap{{"publish_key", "me"}, {"play_key", "second"}}});
     EXPECT_EQ(call().publishKey, "me");
     EXPECT_EQ(call().playKey, "second");
     serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "third"}}});
     EXPECT_EQ(call().partnerClientHash, "second");  // a chat is under way
     EXPECT_EQ(log->count(C::MODEL_GET_CHAT_CALL), 3);
+    EXPECT_EQ(log->count(C::MODEL_SHOW_VIDEO_CHAT_VIEW), 1);
+}
+
+// A start of chat turns the camera on: it is taken only for the partner the user agreed to,
+// with both keys given as texts.
+TEST_F(CallClientTest, AChatStartsOnlyForTheAcceptedPartnerWithTextKeys) {
+    RtmpProxy& client = *proxy<RtmpProxy>();
+    const auto called = [&](int answer) {
+        serverCalls("getChatCall", {QVariantMap{{"caller_client_hash", "yui"}}});
+        client.requestAnswerChatCall({{"result", answer}, {"caller_client_hash", "yui"}});
+    };
+    // The user invites; the invited user's answer when one is given.
+    const auto invited = [&](std::optional<int> answer) {
+        client.requestChatCall({{"answer_client_hash", "yui"}, {"caller_client_hash", "me"}});
+        if (answer) serverCalls("getAnswerChatCall", {QVariantMap{{"result", *answer}}});
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> agreements{
+        {"nothing asked", [] {}},
+        {"an incoming call accepted", [&] { called(C::CHAT_CALL_ACCEPT); }},
+        {"an incoming call refused", [&] { called(C::CHAT_CALL_DENY); }},
+        {"an invitation accepted", [&] { invited(1); }},
+        {"an invitation made, not yet answered", [&] { invited(std::nullopt); }},
+        {"an invitation refused", [&] { invited(0); }},
+        {"an invitation accepted, then given up",
+         [&] {
+             invited(1);
+             client.requestStopChatCall({{"answer_client_hash", "yui"}});
+         }},
+    };
+    const std::vector<std::pair<const char*, QVariantMap>> starts{
+        {"empty publish key", {{"publish_key", ""}, {"play_key", "yui"}}},
+        {"numeric play key", {{"publish_key", "me"}, {"play_key", 7.0}}},
+        {"no play key", {{"publish_key", "me"}}},
+        {"another user's key", {{"publish_key", "me"}, {"play_key", "mio"}}},
+        {"a record for a key", {{"publish_key", "me"}, {"play_key", QVariantMap{{"yui", 1}}}}},
+        {"the agreed partner", {{"publish_key", "me"}, {"play_key", "yui"}}},
+    };
+    const QStringList agreed{"an incoming call accepted", "an invitation accepted"};
+    for (const auto& [agreement, make] : agreements) {
+        for (const auto& [start, body] : starts) {
+            client.clearCallState();
+            make();
+            log->clear();
+            serverCalls("getStartChat", {body});
+            const bool taken = agreed.contains(agreement) && QString(start) == "the agreed partner";
+            EXPECT_EQ(log->count(C::MODEL_SHOW_VIDEO_CHAT_VIEW), taken ? 1 : 0)
+                << agreement << ", " << start;
+            EXPECT_EQ(call().publishKey, taken ? "me" : "") << agreement << ", " << start;
+        }
+    }
+    // Once taken, the same start again is not.
+    client.clearCallState();
+    invited(1);
+    log->clear();
+    serverCalls("getStartChat", {QVariantMap{{"publish_key", "me"}, {"play_key", "yui"}}});
+    serverCalls("getStartChat", {QVariantMap{{"publish_key", "me"}, {"play_key", "yui"}}});
     EXPECT_EQ(log->count(C::MODEL_SHOW_VIDEO_CHAT_VIEW), 1);
 }
 

@@ -183,7 +183,6 @@ TEST_F(PubButtonTest, BarsFollowPreparationAndWaiting) {
     QPointer<Pub_PrepareHeaderGroup> header = make<Pub_PrepareHeaderGroup>(QSize(540, 66));
     EXPECT_TRUE(icons->isHidden());
     EXPECT_TRUE(wait->isHidden());
-    EXPECT_TRUE(header->isHidden());
     send(P::VIEW_SET_PREPARE_MODE);
     EXPECT_FALSE(icons->isHidden());
     EXPECT_FALSE(wait->isHidden());

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QVariantAnimation>
+#include <limits>
 
 #include "RoomTypes.h"
 #include "WidgetFixture.h"
@@ -75,30 +76,86 @@ QStringList countFrom(const QString& prefix, int from) {
 
 TYPED_TEST(CountDownTest, EveryKindOfAnnouncementCountsDownToItsEnd) {
     const CountDownCase cases[] = {
-        {"chatEndsAfterThirty", {{"second", 30}, {"disconnect_flg", 1}}, countFrom(kChat, 30), 20,
+        {"chatEndsAfterThirty",
+         {{"second", 30}, {"disconnect_flg", 1}},
+         countFrom(kChat, 30),
+         20,
          C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT},
-        {"eventOfFive", {{"second", 5}, {"disconnect_flg", 0}}, countFrom(kEvent, 5), 1,
+        {"eventOfFive",
+         {{"second", 5}, {"disconnect_flg", 0}},
+         countFrom(kEvent, 5),
+         1,
          C::VIEW_END_COUNT_DOWN},
-        {"zero", {{"second", 0}, {"disconnect_flg", 1}}, seconds(kChat, {"0"}), 0,
+        {"zero",
+         {{"second", 0}, {"disconnect_flg", 1}},
+         seconds(kChat, {"0"}),
+         0,
          C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT},
-        {"negativeShowsZero", {{"second", -4}, {"disconnect_flg", 0}}, seconds(kEvent, {"0"}), 0,
+        {"negativeShowsZero",
+         {{"second", -4}, {"disconnect_flg", 0}},
+         seconds(kEvent, {"0"}),
+         0,
          C::VIEW_END_COUNT_DOWN},
-        {"fractional", {{"second", 2.5}, {"disconnect_flg", 0}},
-         seconds(kEvent, {"2.5", "1.5", "0.5"}), 1, C::VIEW_END_COUNT_DOWN},
-        {"secondAsText", {{"second", "3"}, {"disconnect_flg", "1"}}, countFrom(kChat, 3), 1,
+        {"fractional",
+         {{"second", 2.5}, {"disconnect_flg", 0}},
+         seconds(kEvent, {"2.5", "1.5", "0.5"}),
+         1,
+         C::VIEW_END_COUNT_DOWN},
+        {"secondAsText",
+         {{"second", "3"}, {"disconnect_flg", "1"}},
+         countFrom(kChat, 3),
+         1,
          C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT},
         {"flagMissing", {{"second", 2}}, countFrom(kEvent, 2), 1, C::VIEW_END_COUNT_DOWN},
-        {"flagOtherThanOne", {{"second", 2}, {"disconnect_flg", 2}}, countFrom(kEvent, 2), 1,
+        {"flagOtherThanOne",
+         {{"second", 2}, {"disconnect_flg", 2}},
+         countFrom(kEvent, 2),
+         1,
          C::VIEW_END_COUNT_DOWN},
-        {"secondNotANumberCountsFromZero", {{"second", "abc"}, {"disconnect_flg", 1}},
-         seconds(kChat, {"0"}), 0, C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT},
-        {"secondMissing", {{"disconnect_flg", 1}}, seconds(kChat, {"0"}), 0,
-         C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT},
     };
     for (const CountDownCase& c : cases) {
         delete this->bar;
         this->bar = this->template make<typename TypeParam::CountDownView>();
         this->run(c);
+    }
+}
+
+// An announcement without a usable figure neither starts a count-down nor disturbs one that
+// runs; a good one after it still counts.
+TYPED_TEST(CountDownTest, AnAnnouncementWithoutAFiniteSecondIsDropped) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, QVariantMap> bad[] = {
+        {"notANumber", {{"second", std::numeric_limits<double>::quiet_NaN()}}},
+        {"infinite", {{"second", inf}}},
+        {"minusInfinite", {{"second", -inf}}},
+        {"infiniteAsText", {{"second", "Infinity"}}},
+        {"textNotANumber", {{"second", "abc"}}},
+        {"aList", {{"second", QVariantList{5}}}},
+        {"missing", {}},
+    };
+    for (const auto& [label, fields] : bad) {
+        SCOPED_TRACE(label);
+        QVariantMap announcement = fields;
+        announcement.insert("disconnect_flg", 1);
+        delete this->bar;
+        this->bar = this->template make<typename TypeParam::CountDownView>();
+        this->journal.clear();
+        this->send(C::MODEL_GET_MARRIGE_INTERVIEW_EVENT_LEFT_TIME, announcement);
+        EXPECT_TRUE(this->bar->isHidden());
+        this->clock.advance(5000);
+        EXPECT_EQ(this->journal.count(C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT), 0);
+
+        this->send(C::MODEL_GET_MARRIGE_INTERVIEW_EVENT_LEFT_TIME,
+                   {{"second", 3}, {"disconnect_flg", 0}});
+        this->clock.advance(1000);
+        this->send(C::MODEL_GET_MARRIGE_INTERVIEW_EVENT_LEFT_TIME, announcement);
+        EXPECT_EQ(this->text(), kEvent + "2秒");
+        this->clock.advance(1000);
+        EXPECT_EQ(this->text(), kEvent + "1秒");
+        this->clock.advance(1000);
+        EXPECT_TRUE(this->bar->isHidden());
+        EXPECT_EQ(this->journal.count(C::VIEW_END_COUNT_DOWN), 1);
+        EXPECT_EQ(this->journal.count(C::VIEW_END_COUNT_DOWN_WITH_DISCONNECT), 0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QPainter>
 #include <cmath>
 
@@ -25,6 +26,23 @@ inline bool isSequenceHeader(const rtmp::MediaFrame& frame) {
 inline bool isKeyPicture(const rtmp::MediaFrame& frame) {
     const auto tag = FlvVideoTag::decode(frame.payload);
     return tag && tag->packetType == FlvVideoTag::Nalu && tag->keyFrame;
+}
+
+// The options x264 wrote into a picture's user-data SEI ("x264 - core ... options: a=1 b=2"),
+// empty when the picture carries none.
+inline QMap<QString, QString> x264Options(const QByteArray& tagPayload) {
+    static const QByteArray kMark = "options: ";
+    const qsizetype at = tagPayload.indexOf(kMark);
+    if (at < 0) return {};
+    const qsizetype from = at + kMark.size();
+    const qsizetype end = tagPayload.indexOf('\0', from);
+    const QString text = QString::fromLatin1(tagPayload.mid(from, end < 0 ? -1 : end - from));
+    QMap<QString, QString> options;
+    for (const QString& option : text.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype equals = option.indexOf(u'=');
+        if (equals > 0) options.insert(option.left(equals), option.mid(equals + 1));
+    }
+    return options;
 }
 
 // Four large colour quadrants: easy to recognise after lossy coding.

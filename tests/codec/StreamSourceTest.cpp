@@ -89,6 +89,55 @@ TEST(CameraStreamSource, ResyncSendsTheHeaderAgain) {
     source->removeSink(&sink);
 }
 
+// The encoder as a publishing stream runs it, read back from what it writes: x264's own record
+// of its options in the first picture, and the profile in the sequence header.
+TEST(CameraStreamSource, EncodesWithTheVeryFastZeroLatencyBaselineSettings) {
+    struct Case {
+        const char* name;
+        int bandwidth;
+        int quality;
+        QString rateControl;
+    };
+    const QList<Case> cases = {
+        {"bandwidth", 16384, 0, u"cbr"_qs},
+        {"quality", 0, 80, u"crf"_qs},
+    };
+    for (const Case& c : cases) {
+        ScopedMediaBackend scope;
+        Camera* camera = scope.backend().defaultCamera();
+        camera->setMode(640, 480, 15);
+        camera->setQuality(c.bandwidth, c.quality);
+        CameraStreamSource* source = CameraStreamSource::of(camera);
+        RecordingSink sink;
+        source->addSink(&sink);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sink.frames.size() >= 2; }, kWaitMs)) << c.name;
+        source->removeSink(&sink);
+
+        const QByteArray record = sink.frames[0].payload.mid(5);
+        ASSERT_GT(record.size(), 1);
+        EXPECT_EQ(quint8(record[1]), 66) << c.name << ": baseline profile";
+        const QMap<QString, QString> options = x264Options(sink.frames[1].payload);
+        ASSERT_FALSE(options.isEmpty()) << c.name;
+        const QList<std::pair<QString, QString>> expected = {
+            // baseline: no CABAC, no 8x8 transform, no B-frames
+            {u"cabac"_qs, u"0"_qs}, {u"8x8dct"_qs, u"0"_qs}, {u"bframes"_qs, u"0"_qs},
+            // veryfast
+            {u"trellis"_qs, u"0"_qs}, {u"subme"_qs, u"2"_qs}, {u"ref"_qs, u"1"_qs},
+            {u"me"_qs, u"hex"_qs}, {u"mixed_ref"_qs, u"0"_qs},
+            // zerolatency: no macroblock tree, no look-ahead
+            {u"mbtree"_qs, u"0"_qs},
+            // key frames on the interval only
+            {u"scenecut"_qs, u"0"_qs}, {u"keyint"_qs, u"15"_qs},
+            {u"rc"_qs, c.rateControl},
+        };
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(options.value(name), value) << c.name << ": " << name.toStdString();
+        if (options.contains(u"rc_lookahead"_qs)) {
+            EXPECT_EQ(options.value(u"rc_lookahead"_qs), u"0"_qs) << c.name;
+        }
+    }
+}
+
 TEST(SilenceGate, SuppressesOnlyLastingQuietAtAGainAboveZero) {
     struct Step {
         int level;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -212,6 +213,49 @@ TEST_F(CustomVideoTest, ShowsTheCameraThroughOneShareOfItsCapture) {
     EXPECT_EQ(camera_->consumers(), 0);
     EXPECT_FALSE(camera_->isActive());
     EXPECT_FALSE(video_->vid()->isVisible());
+}
+
+int threadsNamed(const QByteArray& name) {
+    int count = 0;
+    for (const QString& task : QDir(u"/proc/self/task"_qs).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(u"/proc/self/task/%1/comm"_qs.arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) ++count;
+    }
+    return count;
+}
+
+// A box converts camera frames on a thread of its own, which exists only while it shows one.
+TEST_F(CustomVideoTest, HasAConverterThreadOnlyWhileItShowsACamera) {
+    const auto converters = [] { return threadsNamed("camera-view"); };
+    video_->initialize();
+    layOut(320, 240);
+    video_->attachNetStream(&stream_);
+    EXPECT_EQ(converters(), 0) << "a box without a camera";
+    video_->attachCamera(camera_.get());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return converters() == 1; }, 3000)) << converters();
+    video_->attachCamera(nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return converters() == 0; }, 3000)) << "detached";
+    video_->attachCamera(camera_.get());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return converters() == 1; }, 3000)) << converters();
+    video_->leaveStage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return converters() == 0; }, 3000)) << "off the stage";
+}
+
+// The camera's picture is made at the size the box paints it, not the camera's.
+TEST_F(CustomVideoTest, MakesTheCameraPictureAtThePaintedSize) {
+    screen_.show();
+    video_->initialize();
+    layOut(360, 640);
+    video_->attachCamera(camera_.get());
+    settle();
+    camera_->push();
+    ASSERT_TRUE(waitForPicture());
+    EXPECT_EQ(video_->vid()->frame().size(), QSize(360, 270));
+    EXPECT_TRUE(video_->vid()->isFrameAtPaintedSize());
+    layOut(180, 320);
+    camera_->push();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return video_->vid()->frame().size() == QSize(180, 135); }, 3000))
+        << video_->vid()->frame().width();
 }
 
 TEST_F(CustomVideoTest, EmptySourceSideKeepsThePreviousFit) {

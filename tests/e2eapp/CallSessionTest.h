@@ -16,12 +16,18 @@
 // Plays one stream of the call server on a connection of its own and decodes it.
 class CallStreamViewer {
 public:
-    CallStreamViewer() : stream_(&connection_), player_(stream_) {}
+    CallStreamViewer() : stream_(&connection_), player_(stream_) {
+        QObject::connect(&stream_, &rtmp::NetStream::videoReceived, &stream_,
+                         [this] { ++videoMessages_; });
+    }
     bool play(quint16 callPort, const QString& name);
     bool waitForFrames(int frames, int timeoutMs);
     media::StreamPlayer& player() { return player_; }
+    // Video messages of the stream as they came, decodable or not.
+    int videoMessages() const { return videoMessages_; }
 
 private:
+    int videoMessages_ = 0;
     rtmp::NetConnection connection_;
     rtmp::NetStream stream_;
     media::StreamPlayer player_;

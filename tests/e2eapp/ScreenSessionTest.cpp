@@ -14,6 +14,7 @@
 #include "app/view/component/subview/SubVideo.h"
 #include "component/VideoSurface.h"
 #include "platform/media/Microphone.h"
+#include "platform/runtime/BackKeyEvent.h"
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/PillButton.h"
@@ -244,6 +245,101 @@ TEST_F(ScreenSessionTest, TheBackgroundMutesAndTheOneMinuteTimeOutQuits) {
     EXPECT_EQ(navigator->length(), 0) << "every screen popped";
     EXPECT_TRUE(waitForNoPopup(100));
     EXPECT_EQ(fakeRuntime.quitCount(), 1);
+}
+
+// A wait of the sign-in or a call cut short, for the test's length.
+class ShortWait {
+public:
+    ShortWait() { qputenv("PELIVO_WAIT_TIMEOUT_MS", "500"); }
+    ~ShortWait() { qunsetenv("PELIVO_WAIT_TIMEOUT_MS"); }
+};
+
+TEST_F(ScreenSessionTest, ASilentConnectInfoServerEndsOnTheConnectFailureScreen) {
+    const ShortWait wait;
+    ASSERT_TRUE(server_->script("/apps/xml/connect_info.xml", "noanswer"));
+    click("ok_btn");  // the account-missing dialog
+    typeInto("handle", "さくら");
+    click("start_button");
+    EXPECT_FALSE(window->findChild<QWidget*>("start_button")->isEnabled()) << "the form waits";
+    ASSERT_TRUE(waitForScreen("ConnectFailedView", 5000));
+    click("BackToTopButton");
+    ASSERT_TRUE(waitForScreen("UserRegisterView"));
+    EXPECT_TRUE(widget("start_button", 2000)) << "the form can be sent again";
+}
+
+// While the report's answer is awaited the user may give up; an answer that never comes ends
+// in the report's failure, after which the report can be sent again.
+TEST_F(ScreenSessionTest, AnUnansweredReportKeepsGivingUpOpenAndEndsInItsFailure) {
+    const ShortWait wait;
+    addUser("accept", "みお");
+    ASSERT_TRUE(registerByForm());
+    ASSERT_TRUE(server_->callControl("script", {{"call", "requestSendReport"}, {"mode", "silent"}})
+                    .contains("ok"));
+    ASSERT_TRUE(tapUser("みお"));
+    click("report_button");
+    AppPopupView* popup = waitForPopup("UserReportPopupView");
+    ASSERT_TRUE(popup);
+    typeInto("report_comment", "迷惑行為");
+    click("yes_btn");
+    ASSERT_TRUE(waitForServerCall("requestSendReport"));
+    EXPECT_FALSE(popup->findChild<QWidget*>("yes_btn")->isEnabled()) << "one report per tap";
+    EXPECT_TRUE(popup->findChild<QWidget*>("no_btn")->isEnabled()) << "giving up stays open";
+    auto* reason = popup->findChild<QLabel*>("comment_limit_over_text");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reason->isVisible(); }, 5000));
+    EXPECT_EQ(reason->text(), "サーバー接続エラー");
+    shoot("o2o_report_unanswered");
+    click("comment_limit_over_close_btn");
+    EXPECT_TRUE(widget("yes_btn", 2000)) << "the report can be sent again";
+    click("no_btn");
+    EXPECT_TRUE(waitForNoPopup());
+    EXPECT_EQ(screenName(), "UserInfoView");
+}
+
+// The connection goes during the chat: the chat ends, the connect-error dialog leads to a new
+// registration, and the next sign-in runs a chat with moving pictures on the new connection.
+TEST_F(ScreenSessionTest, ALostConnectionInTheChatLeadsToANewSignInAndChat) {
+    addUser("accept", "ゆい");
+    ASSERT_TRUE(registerByForm());
+    ASSERT_TRUE(inviteByClicks("ゆい"));
+    auto* chat = qobject_cast<VideoChatView*>(navigator->activeView());
+    ASSERT_TRUE(chat && picturesFlow(chat));
+    server_->callControl("close", {{"target", ownHash()}});
+    AppPopupView* dialog = waitForPopup("ConfirmDialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->titleLabel()->text(), "エラー");
+    EXPECT_EQ(dialog->messageLabel()->text(), "サーバー接続エラー");
+    shoot("o2o_chat_connection_lost_by_server");
+    click("ok_btn");
+    ASSERT_TRUE(waitForScreen("UserRegisterView"));
+    EXPECT_EQ(navigator->length(), 1);
+    EXPECT_EQ(log->count(C::MODEL_CONNECT_ERROR), 0) << "nothing was asked of the lost connection";
+
+    click("start_button");
+    ASSERT_TRUE(waitForScreen("UserListView"));
+    ASSERT_TRUE(inviteByClicks("ゆい"));
+    chat = qobject_cast<VideoChatView*>(navigator->activeView());
+    ASSERT_TRUE(chat);
+    EXPECT_TRUE(picturesFlow(chat)) << "both pictures on the new connection";
+}
+
+// Under the calling popup the back key leaves the user info screen and the popup be; the
+// popup's own button still reaches that screen.
+TEST_F(ScreenSessionTest, TheBackKeyUnderTheCallingPopupKeepsTheScreen) {
+    addUser("ignore", "みお");
+    ASSERT_TRUE(registerByForm());
+    ASSERT_TRUE(tapUser("みお"));
+    click("chat_button");
+    ASSERT_TRUE(waitForPopup("ChoicePopupView"));
+    click("yes_btn");
+    AppPopupView* calling = waitForPopup("ConfirmPopupView");
+    ASSERT_TRUE(calling);
+    runtime::BackKeyEvent back;
+    emit fakeRuntime.backKeyPressed(&back);
+    QTest::qWait(300);
+    EXPECT_EQ(screenName(), "UserInfoView");
+    EXPECT_EQ(waitForPopup("ConfirmPopupView", 100), calling);
+    click("yes_btn");  // gives the invitation up
+    ASSERT_TRUE(waitForServerCall("requestStopChatCall"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 
 #include "CallSessionTest.h"
@@ -231,6 +233,90 @@ TEST_F(VideoChatTest, ARoomLaunchedDuringAChatReleasesEverythingFirst) {
         10000));
     send(C::VIEW_REQUEST_SEND_MESSAGE, {{"msg", "まだいる？"}});
     EXPECT_EQ(log->count(C::MODEL_CONNECT_ERROR), 1);
+}
+
+// In the background no picture goes to the partner; back in front it goes again.
+TEST_F(VideoChatTest, TheCameraLeavesTheStreamInTheBackgroundAndComesBack) {
+    chatWithAcceptingUser();
+    CallStreamViewer partnerSide;
+    ASSERT_TRUE(partnerSide.play(server_->callPort(), ownHash()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return partnerSide.videoMessages() >= 3; }, kFramesWaitMs));
+    core->deactivate();
+    QTest::qWait(500);  // what was on its way before
+    const int before = partnerSide.videoMessages();
+    QTest::qWait(1500);
+    EXPECT_EQ(partnerSide.videoMessages(), before) << "no video while in the background";
+    EXPECT_TRUE(proxy<DeviceProxy>()->vo.camLastStatusOn) << "the user's switch stays on";
+    core->activate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return partnerSide.videoMessages() >= before + 3; },
+                                kFramesWaitMs))
+        << "the pictures go again";
+    EXPECT_TRUE(partnerSide.waitForFrames(3, kFramesWaitMs));
+}
+
+// A start of chat nobody agreed to turns nothing on: pushed while the list shows, with keys of
+// every shape, it opens no chat and publishes nothing.
+TEST_F(VideoChatTest, AChatStartNobodyAgreedToIsDropped) {
+    const QString yui = addUser("accept", "ゆい");
+    ASSERT_TRUE(signIn());
+    const QJsonArray starts{
+        QJsonObject{{"publish_key", ownHash()}, {"play_key", yui}},
+        QJsonObject{{"publish_key", ""}, {"play_key", ""}},
+        QJsonObject{{"publish_key", 1}, {"play_key", 2}},
+        QJsonObject{},
+    };
+    for (const QJsonValue& start : starts) {
+        server_->callControl("push", {{"name", "getStartChat"}, {"args", QJsonArray{start}},
+                                      {"target", ownHash()}});
+    }
+    // An announcement sent after them arrives after them.
+    server_->callControl("push", {{"name", "getPartnerCamOn"}, {"target", ownHash()}});
+    ASSERT_TRUE(waitFor(C::MODEL_GET_PARTNER_CAM_ON));
+    EXPECT_EQ(log->count(C::MODEL_SHOW_VIDEO_CHAT_VIEW), 0);
+    EXPECT_TRUE(call().publishKey.isEmpty());
+    EXPECT_FALSE(call().publishNetStream);
+
+    // The user's own invitation, accepted, still opens the chat.
+    ASSERT_TRUE(invite(yui));
+    ASSERT_TRUE(waitFor(C::MODEL_SHOW_VIDEO_CHAT_VIEW));
+    EXPECT_EQ(call().playKey, yui);
+}
+
+// Ended chats keep their stream objects for the next chat on the connection; a new sign-in
+// after a lost connection makes new ones on the new connection, and the pictures flow both ways.
+TEST_F(VideoChatTest, StreamsAreKeptAfterAChatAndMadeAnewAfterALostConnection) {
+    chatWithAcceptingUser();
+    QPointer<rtmp::NetStream> published = call().publishNetStream.get();
+    QPointer<rtmp::NetStream> played = call().playNetStream.get();
+    ASSERT_TRUE(published && played);
+    send(C::VIEW_REQUEST_END_CHAT);
+    ASSERT_TRUE(waitFor(C::MODEL_SUCCESS_REQUEST_END_CHAT));
+    send(C::VIEW_END_VIDEO_CHAT);
+    QTest::qWait(50);
+    EXPECT_TRUE(published && published == call().publishNetStream.get()) << "kept for the next chat";
+    EXPECT_TRUE(played && played == call().playNetStream.get());
+
+    server_->callControl("close", {{"target", ownHash()}});
+    ASSERT_TRUE(waitFor(C::MODEL_FAILED_CONNECT_SERVER));
+    log->clear();
+    ASSERT_TRUE(signIn());
+    QTest::qWait(50);
+    EXPECT_FALSE(published) << "the lost connection's streams are released";
+    EXPECT_FALSE(played);
+    ASSERT_TRUE(invite(partner));
+    ASSERT_TRUE(waitFor(C::MODEL_SHOW_VIDEO_CHAT_VIEW));
+    startVideoChat();
+    ASSERT_TRUE(waitFor(C::MODEL_SUCCESS_PLAY));
+    auto* stream = log->last(C::MODEL_SUCCESS_PLAY).value("nsPlay").value<rtmp::NetStream*>();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream, call().playNetStream.get());
+    media::StreamPlayer partnerPicture(*stream);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return partnerPicture.videoSink().frameCount() >= 3; },
+                                kFramesWaitMs))
+        << "the partner's picture on the new connection";
+    CallStreamViewer partnerSide;
+    ASSERT_TRUE(partnerSide.play(server_->callPort(), ownHash()));
+    EXPECT_TRUE(partnerSide.waitForFrames(3, kFramesWaitMs)) << "the own picture reaches the partner";
 }
 
 }  // namespace

@@ -88,6 +88,21 @@ TEST_F(PubClickSessionTest, WholeSessionFromPreparationToTheEndScreen) {
     EXPECT_EQ(fakeRuntime.quitCount(), 1);
 }
 
+// A viewer who picked its camera while peeping, before the move into the two-shot, sends no
+// second report: its picture is uncovered from the start of the two-shot.
+TEST_F(PubClickSessionTest, AViewerWhoseCameraWasOnBeforeTheMoveIsNotCovered) {
+    shootsSteps = false;
+    ASSERT_NO_FATAL_FAILURE(clickToWaiting());
+    ASSERT_TRUE(dev.roomControl("partner", {{"delay_ms", 1000}, {"camera_pick_ms", -1000}}));
+    ASSERT_TRUE(waitFor(Pub_AppConst::MODEL_GET_MOVE_TWO_SHOT));
+    const QStringList heard = journal->names();
+    ASSERT_LT(heard.indexOf(Pub_AppConst::MODEL_GET_STATUS_CAMERA),
+              heard.indexOf(Pub_AppConst::MODEL_GET_MOVE_TWO_SHOT));
+    ASSERT_NO_FATAL_FAILURE(meetTheViewer());
+    popups.shoot(QStringLiteral("pub_click_camera_on_before_the_move"));
+    EXPECT_EQ(journal->count(Pub_AppConst::MODEL_GET_STATUS_CAMERA), 1);
+}
+
 // The server's left time during a two-shot, counted down on the bar once a second.
 struct CountDownCase {
     const char* name;

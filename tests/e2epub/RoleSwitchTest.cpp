@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "PubSessionTest.h"
+#include "app/ApplicationFacade.h"
 #include "aud/Aud_ApplicationFacade.h"
 #include "platform/runtime/Invocation.h"
 #include "pub/constant/Pub_AppConst.h"
@@ -28,6 +29,7 @@ protected:
     void TearDown() override {
         shell::Application::getInstance()->reset();
         mvc::Facade::removeCore(Aud_ApplicationFacade::NAME);
+        mvc::Facade::removeCore(ApplicationFacade::NAME);
         PubSessionTest::TearDown();
     }
 
@@ -112,6 +114,23 @@ TEST_F(RoleSwitchTest, EachSwitchLeavesNothingOfTheOtherRolesRun) {
     letKeepAlivesTick();
     EXPECT_EQ(callsFrom(kAudience), audienceCalls);
     EXPECT_FALSE(journal->contains(C::VIEW_SHOW_END_VIEW));
+}
+
+// A launch that lands in a relaunch's gap as an app boot starts the one-to-one mode at once;
+// the room run it replaces is released all the same.
+TEST_F(RoleSwitchTest, AnAppBootInTheRelaunchGapLeavesNothingOfTheRoomRun) {
+    publish("openUrl");
+    ASSERT_TRUE(onlyConnected(kPublisher));
+    const QString query = queryOf(launchRecord(dev, "pub-hash"));
+    auto* app = shell::Application::getInstance();
+    app->invoke({{}, "login"}, &navigator);
+    app->invoke({{query}, "login"}, &navigator);
+    ASSERT_EQ(shell::Application::bootType, shell::Application::BOOT_APP);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dev.roomConnections().isEmpty(); }, kWaitMs))
+        << "the performer's connection and stream are gone";
+    const qsizetype publisherCalls = callsFrom(kPublisher);
+    letKeepAlivesTick();
+    EXPECT_EQ(callsFrom(kPublisher), publisherCalls) << "no keep-alive of the old run";
 }
 
 // The connect-info reply of a run that has been relaunched meanwhile reaches no run: the new

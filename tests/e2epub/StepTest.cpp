@@ -5,6 +5,7 @@
 
 #include "PubSessionTest.h"
 #include "platform/media/MediaBackend.h"
+#include "platform/ui/CrossFadeOverlay.h"
 #include "pub/constant/Pub_AppConst.h"
 #include "room/view/popup/RoomPopup.h"
 
@@ -85,12 +86,40 @@ TEST_F(PubSessionTest, TooOldAVersionStopsAtTheGateAndOpensTheStore) {
     launch();
     ASSERT_TRUE(waitFor(C::VIEW_SHOW_NEED_UPDATE));
     EXPECT_TRUE(journal->contains(C::CONTROLLER_FAILED_CHECK_APP_VERSION));
+    ASSERT_NE(popups.waitFor("Pub_NeedVersionUpDialog"), nullptr);
+    EXPECT_NE(popups.widget("Pub_PrepareHeaderGroup", 0), nullptr) << "the header behind the gate";
+    popups.shoot("pub_version_gate");
     ASSERT_TRUE(popups.click("Pub_NeedVersionUpDialog", "ok_btn"));
     ASSERT_EQ(fakeRuntime.openedUrls().size(), 1u);
     EXPECT_EQ(fakeRuntime.openedUrls()[0], QUrl(C::URL_STORE));
     QTest::qWait(200);
     EXPECT_TRUE(requestsTo("/sp/publisher/app/chat/xml/setting.xml").isEmpty());
     EXPECT_FALSE(journal->contains(C::VIEW_SHOW_EXPLANE_PREPARE_MODE));
+}
+
+// The prepare header stands in its slot from the start. Tapped while the start-up still
+// runs, its help button waits for the explanation that preparation brings by itself.
+TEST_F(PubSessionTest, ThePrepareHeaderIsOnScreenFromTheStart) {
+    ASSERT_TRUE(dev.script(QJsonObject{
+        {"path", kPhp + "get_prepare_info.php"}, {"mode", "slow"}, {"delay_ms", 1500}}));
+    launch();
+    ASSERT_NE(popups.widget("Pub_PrepareHeaderGroup", kWaitMs), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* fade = navigator.findChild<ui::CrossFadeOverlay*>();
+            return !fade || !fade->isVisible();
+        },
+        kWaitMs));
+    popups.shoot("pub_start_up");
+    ASSERT_FALSE(journal->contains(C::MODEL_SUCCESS_GET_PREPARE_INFO));
+    ASSERT_TRUE(popups.tap("Pub_ExplanePreviewModeButton", 0));
+    EXPECT_EQ(popups.find("Pub_ExplanePreviewModeDialog"), nullptr);
+    ASSERT_TRUE(waitFor(C::VIEW_SHOW_EXPLANE_PREPARE_MODE));
+    QTest::qWait(100);
+    EXPECT_EQ(journal->count(C::VIEW_SHOW_EXPLANE_PREPARE_MODE), 1);
+    closeExplanation();
+    EXPECT_EQ(journal->count(C::VIEW_SHOW_SOUND_DEVICE_SETTING), 1);
+    EXPECT_EQ(popups.find("Pub_ExplanePreviewModeDialog"), nullptr);
 }
 
 // A failed step tells the performer which one and leaves the session where it was, so the

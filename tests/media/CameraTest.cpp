@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/media/ScopedMediaBackend.h"
+#include "platform/media/VideoFrameScaler.h"
 
 namespace {
 
@@ -58,8 +59,9 @@ TEST(SyntheticCameras, DeliversMovingFramesAtTheConfiguredSizeAndRate) {
     EXPECT_GT(perSecond, 5.0);
     EXPECT_LT(perSecond, 30.0);
 
-    const QImage first = frames.first().first().value<QVideoFrame>().toImage();
-    const QImage latest = camera->currentImage();
+    media::VideoFrameScaler scaler;
+    const QImage first = scaler.toRgb(frames.first().first().value<QVideoFrame>(), {});
+    const QImage latest = scaler.toRgb(camera->currentFrame(), {});
     EXPECT_EQ(first.size(), QSize(320, 240));
     EXPECT_EQ(latest.size(), QSize(320, 240));
     EXPECT_NE(first, latest);

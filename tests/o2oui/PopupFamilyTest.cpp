@@ -17,6 +17,7 @@
 #include "app/view/mediator/UserReportPopupViewMediator.h"
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/PillButton.h"
 #include "platform/ui/TextArea.h"
 #include "support/QtPrinters.h"
 
@@ -101,15 +102,19 @@ TEST_F(PopupFamilyTest, AReportGoesOutOncePerAcceptedTapUntilTheServerRefusesIt)
     popup->reportComment()->setText("spam");
     click(popup, "yes_btn");
     click(popup, "yes_btn");
-    click(popup, "no_btn");
     EXPECT_EQ(answers(ANSWER).size(), 1u) << "one report per tap the popup accepts";
+    // While the answer is awaited the user may still give up.
+    EXPECT_TRUE(popup->noButton()->isEnabled());
+    click(popup, "no_btn");
+    ASSERT_EQ(answers(ANSWER).size(), 2u);
+    EXPECT_EQ(answers(ANSWER).back().value("index"), C::CHOICE_POPUP_NO);
     send(C::MODEL_FAILED_REQUEST_SEND_REPORT, {{"message", "already reported"}});
     EXPECT_TRUE(popup->isMessageState());
     EXPECT_EQ(popup->findChild<QLabel*>("comment_limit_over_text")->text(), "already reported");
     click(popup, "comment_limit_over_close_btn");
     EXPECT_EQ(popup->reportText(), "spam");
     click(popup, "yes_btn");
-    EXPECT_EQ(answers(ANSWER).size(), 2u) << "after a refusal the user may answer again";
+    EXPECT_EQ(answers(ANSWER).size(), 3u) << "after a refusal the user may answer again";
     popup->closeDialog();
 }
 

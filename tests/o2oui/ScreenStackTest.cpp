@@ -7,6 +7,7 @@
 #include "app/view/component/UserListView.h"
 #include "app/view/component/UserRegisterView.h"
 #include "app/view/mediator/PelivoDialogNavigatorMediator.h"
+#include "app/view/component/AppPopupView.h"
 #include "platform/runtime/BackKeyEvent.h"
 #include "support/QtPrinters.h"
 
@@ -149,6 +150,55 @@ TEST_F(ScreenStackTest, BackKeyIsSwallowedOnRegistrationAndChatAndPopsElsewhere)
             c.body.isEmpty() ? send(c.push) : send(c.push, c.body);
             settle();
         }
+    }
+}
+
+// A modal popup answers only to the screen beneath it: while one is open, the back key leaves
+// the screen and the popup where they are; once it is closed the key pops again.
+TEST_F(ScreenStackTest, BackKeyDoesNothingWhileAModalPopupIsOpen) {
+    struct Case {
+        QString push;
+        QVariantMap body;
+        QString open;
+        QVariantMap request;
+    };
+    const std::vector<Case> cases{
+        {C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN, C::VIEW_SHOW_REQUEST_CHAT_CALL_VIEW, {}},
+        {C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN, C::VIEW_SHOW_CHAT_CALLING_VIEW, {}},
+        {C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN, C::VIEW_SHOW_CHAT_CALLING_STOP_VIEW, {{"message", "x"}}},
+        {C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN, C::VIEW_SHOW_REPORT_USER_VIEW, {}},
+        {C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN, C::VIEW_SHOW_BLOCK_USER_VIEW, {}},
+        {C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN, C::VIEW_SHOW_SUCCESS_REPORT_USER_VIEW, {}},
+        {C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN, C::VIEW_SHOW_CHAT_CALL_REQUEST_DIALOG,
+         {{"caller_handle_name", "ゆい"}}},
+        {C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN, C::VIEW_SHOW_ERROR_DIALOG, {{"message", "x"}}},
+        {C::VIEW_SHOW_USER_LIST_VIEW, OWN, C::VIEW_SHOW_CHAT_CALL_REQUEST_DIALOG,
+         {{"caller_handle_name", "ゆい"}}},
+        {C::VIEW_SHOW_USER_LIST_VIEW, OWN, C::VIEW_SHOW_ERROR_DIALOG, {{"message", "x"}}},
+        {C::VIEW_SHOW_USER_LIST_VIEW, OWN, C::VIEW_SHOW_CONNECT_SERVER_FAILED, {}},
+        {C::VIEW_SHOW_USER_LIST_VIEW, OWN, C::VIEW_SHOW_SUCCESS_REPORT_USER_VIEW, {}},
+    };
+    for (const Case& c : cases) {
+        navigator->popAll();
+        send(C::VIEW_SHOW_REGISTER_USER_VIEW);
+        send(C::VIEW_SHOW_USER_LIST_VIEW, OWN);
+        if (c.push != C::VIEW_SHOW_USER_LIST_VIEW) send(c.push, c.body);
+        settle();
+        const QString screen = top()->objectName();
+        c.request.isEmpty() ? send(c.open) : send(c.open, c.request);
+        settle();
+        AppPopupView* popup = openPopup();
+        ASSERT_TRUE(popup) << c.open.toStdString();
+        const int length = navigator->length();
+        EXPECT_TRUE(pressBack()) << c.open.toStdString();
+        EXPECT_EQ(navigator->length(), length) << screen.toStdString() << ", " << c.open.toStdString();
+        EXPECT_EQ(top()->objectName(), screen);
+        EXPECT_EQ(openPopup(), popup) << "still open over its screen";
+        popup->closeDialog();
+        settle();
+        ASSERT_EQ(openPopup(), nullptr);
+        EXPECT_TRUE(pressBack());
+        EXPECT_EQ(navigator->length(), length - 1) << "closed, the key pops again";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ScreenFixture.h"
 #include "app/constant/AppConst.h"
 #include "app/constant/CameraListBody.h"
+#include "app/view/component/AppPopupView.h"
 #include "app/view/component/VideoChatView.h"
 #include "app/view/component/subview/MainVideo.h"
 #include "app/view/component/subview/SubVideo.h"
@@ -275,13 +276,41 @@ TEST_F(VideoChatScreenTest, EndingTheChatRunsToTheConfirmationAndPopsTheScreen) 
     EXPECT_EQ(top()->objectName(), "UserListView");
 }
 
-TEST_F(VideoChatScreenTest, ADroppedConnectionEndsTheChatLocallyAndLeadsBack) {
-    send(C::MODEL_FAILED_CONNECT_SERVER);
-    EXPECT_EQ(sent(C::VIEW_END_VIDEO_CHAT), 1);
-    send(C::CONTROLLER_SUCCESS_END_VIDEO_CHAT);
-    send(C::VIEW_CLOSE_CHAT_FINISH_CONFIRM_VIEW);
-    settle();
-    EXPECT_EQ(top()->objectName(), "UserListView");
+// Without a connection the list behind the chat cannot work: the chat ends here and the
+// connect-error dialog leads to one fresh registration screen, during the chat and after it.
+TEST_F(VideoChatScreenTest, ADroppedConnectionEndsTheChatAndLeadsToANewRegistration) {
+    for (const bool endedBefore : {false, true}) {
+        if (endedBefore) {
+            send(C::VIEW_SHOW_USER_LIST_VIEW, QVariantMap{{"handle_name", "me"}});
+            send(C::MODEL_SHOW_VIDEO_CHAT_VIEW);
+            settle();
+            send(C::MODEL_GET_PARTNER_END_CHAT);
+            send(C::CONTROLLER_SUCCESS_END_VIDEO_CHAT);
+            ASSERT_EQ(sent(C::VIEW_SHOW_CHAT_FINISH_CONFIRM_VIEW), 1);
+        }
+        const int ends = sent(C::VIEW_END_VIDEO_CHAT);
+        const int lists = sent(C::VIEW_REQUEST_ONLINE_USERS);
+        send(C::MODEL_FAILED_CONNECT_SERVER);
+        if (!endedBefore) {
+            EXPECT_EQ(sent(C::VIEW_END_VIDEO_CHAT), ends + 1) << "the chat ends here";
+            send(C::CONTROLLER_SUCCESS_END_VIDEO_CHAT);
+            EXPECT_EQ(sent(C::VIEW_SHOW_CHAT_FINISH_CONFIRM_VIEW), 0);
+        } else {
+            EXPECT_EQ(sent(C::VIEW_END_VIDEO_CHAT), ends) << "ended once only";
+        }
+        AppPopupView* dialog = openPopup();
+        ASSERT_TRUE(dialog) << endedBefore;
+        EXPECT_EQ(dialog->metaObject()->className(), std::string("ConfirmDialog"));
+        EXPECT_EQ(dialog->titleLabel()->text(), "エラー");
+        shoot(endedBefore ? "o2o_chat_connection_lost_after_end" : "o2o_chat_connection_lost");
+        QTest::mouseClick(dialog->findChild<QWidget*>("ok_btn"), Qt::LeftButton);
+        settle(300);
+        EXPECT_EQ(navigator->length(), 1) << endedBefore;
+        EXPECT_EQ(top()->objectName(), "UserRegisterView");
+        EXPECT_EQ(sent(C::VIEW_CLOSE_VIDEO_CHAT_VIEW), 0);
+        EXPECT_EQ(sent(C::VIEW_REQUEST_ONLINE_USERS), lists) << "no list is built to ask";
+        log->entries.clear();
+    }
 }
 
 TEST_F(VideoChatScreenTest, RefusedCallsShowTheServersReason) {

@@ -1,5 +1,8 @@
+#include <QApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "PopupFixture.h"
 #include "ScreenShots.h"
@@ -165,6 +168,46 @@ TEST_F(PubPopupNavigatorTest, ExplanationCloseAsksForTheFollowUpEveryTime) {
     }
     EXPECT_EQ(log->sent, QStringList({C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE,
                                       C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE}));
+}
+
+// The explanation's text scrolls when the view is too short for it, as on a phone turned
+// sideways: turned by the wheel to its end, its last check point is in sight, whole.
+TEST_F(PubPopupNavigatorTest, TheExplanationScrollsToItsLastCheckPointInEitherOrientation) {
+    struct Case {
+        const char* shot;
+        QSize window;
+        bool scrolls;
+    };
+    const Case cases[] = {{"pub_explanation_portrait", {540, 960}, false},
+                          {"pub_explanation_landscape", {960, 540}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        navigator->resize(c.window);
+        send(C::VIEW_SHOW_EXPLANE_PREPARE_MODE);
+        settle();
+        room::RoomPopup* explanation = open("Pub_ExplanePreviewModeDialog");
+        auto* scroller = explanation->findChild<QScrollArea*>("scroller");
+        ASSERT_NE(scroller, nullptr);
+        auto* message = scroller->findChild<QLabel*>("message");
+        ASSERT_NE(message, nullptr);
+        EXPECT_TRUE(explanation->rect().contains(scroller->geometry()));
+        EXPECT_EQ(scroller->verticalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+        EXPECT_TRUE(saveScreen(navigator.get(), c.shot));
+        for (int turn = 0; turn < 40; ++turn) {
+            const QPoint at = scroller->viewport()->rect().center();
+            QWheelEvent wheel(at, scroller->viewport()->mapToGlobal(at), {}, {0, -120},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(scroller->viewport(), &wheel);
+        }
+        settle();
+        const int bottom = message->mapTo(scroller->viewport(), QPoint(0, message->height())).y();
+        EXPECT_LE(bottom, scroller->viewport()->height()) << "the last check point is in sight";
+        if (c.scrolls) {
+            EXPECT_TRUE(saveScreen(navigator.get(), QString(c.shot) + "_scrolled"));
+        }
+        click<room::ImageButton>(explanation, "close_btn");
+    }
 }
 
 // A turn of the phone: the confirmation follows the view, the notice keeps its size but stays

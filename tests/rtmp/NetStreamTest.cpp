@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RtmpLoopback.h"
 #include "platform/rtmp/LocalConnection.h"
 #include "platform/rtmp/NetStream.h"
@@ -145,6 +147,61 @@ TEST(NetStream, MalformedDataOnAStreamEndsTheConnection) {
     EXPECT_EQ(handlers, QStringList{u"onMetaData"_qs});
     EXPECT_EQ(log.codes[1], u"NetConnection.Connect.Failed"_qs);
     EXPECT_FALSE(player->connected());
+}
+
+// A stream closed while the server has not yet answered its createStream still has the stream
+// that answer makes deleted, so none stays on the server until the disconnect.
+TEST(NetStream, EveryStreamTheServerMakesIsDeletedOnceClosed) {
+    struct Case {
+        const char* label;
+        std::function<void(NetStream&)> steps;
+        QStringList heard;  // stream id and command, in order
+    };
+    const Case cases[] = {
+        {"closedBeforeTheAnswer",
+         [](NetStream& s) {
+             s.publish(u"a"_qs);
+             s.close();
+         },
+         {"1 deleteStream"}},
+        {"reopenedBeforeTheAnswer",
+         [](NetStream& s) {
+             s.play(u"a"_qs);
+             s.close();
+             s.play(u"b"_qs);
+         },
+         {"1 deleteStream", "2 play b"}},
+        {"closedAfterTheAnswer",
+         [](NetStream& s) {
+             s.publish(u"a"_qs);
+             waitUntil([&] { return s.streamId() != 0; });
+             s.close();
+         },
+         {"1 publish a", "1 closeStream", "1 deleteStream"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Loopback loop;
+        StatusLog log;
+        ServerConnection* side = nullptr;
+        auto connection = loop.connectClient(log, &side);
+        ASSERT_NE(side, nullptr);
+        QStringList heard;
+        QObject::connect(side, &ServerConnection::streamCommand,
+                         [&](quint32 id, const Command& command) {
+                             QStringList words{QString::number(id), command.name};
+                             if (command.name == u"publish"_qs || command.name == u"play"_qs) {
+                                 words.append(command.args.value(0).toString());
+                             }
+                             heard.append(words.join(u' '));
+                         });
+        NetStream stream(connection.get());
+        c.steps(stream);
+        EXPECT_TRUE(waitUntil([&] { return heard.size() >= c.heard.size(); }))
+            << heard.join(u'|').toStdString();
+        QTest::qWait(50);
+        EXPECT_EQ(heard.join(u'|').toStdString(), c.heard.join(u'|').toStdString());
+    }
 }
 
 TEST(NetStream, StreamsWithoutAUsableConnectionDoNothing) {

@@ -245,6 +245,7 @@ TEST_F(PubFixture, ASecondStartWaitConfirmationStartsNoSecondChain) {
 // Closing the explanation sets the devices up only in preparation: once waiting has begun the
 // microphone stays off and the camera stays where waiting put it.
 TEST_F(PubFixture, ALateCloseOfTheExplanationTouchesNoDevice) {
+    core->sendNotification(P::CONTROLLER_SUCCESS_SET_CAMERA_SETTING);
     EXPECT_EQ(journal.count(P::VIEW_CHANGE_MIC_ON_OFF), 0);
     answerTo(P::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE);
     EXPECT_EQ(journal.count(P::VIEW_CHANGE_MIC_ON_OFF), 1);

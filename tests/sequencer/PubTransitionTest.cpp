@@ -81,15 +81,6 @@ const Transition kTransitions[] = {
      C::CONTROLLER_SUCCESS_SET_CAMERA_SETTING,
      {},
      {bare(C::VIEW_SET_PREPARE_MODE), bare(C::VIEW_SHOW_EXPLANE_PREPARE_MODE)}},
-    {"ExplanationClosed",
-     C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE,
-     {},
-     {bare(C::VIEW_SHOW_SOUND_DEVICE_SETTING), bare(C::VIEW_ATTACH_CAMERA_TO_MAIN_VIDEO),
-      with(C::VIEW_CHANGE_MIC_ON_OFF, {{"is_on", true}}), bare(C::VIEW_SET_DEFAULT_ROTATE)}},
-    {"HelpClicked",
-     C::VIEW_CLICK_EXPLANE_PREPARE_MODE,
-     {},
-     {bare(C::VIEW_SHOW_EXPLANE_PREPARE_MODE)}},
     {"RendezvousClicked",
      C::VIEW_CLICK_START_RENDEZVOUS,
      {},
@@ -286,6 +277,21 @@ class PubTransitionTest : public PubFixture, public ::testing::WithParamInterfac
 TEST_P(PubTransitionTest, SendsItsAnswersInOrder) {
     const Transition& t = GetParam();
     EXPECT_EQ(answerTo(t.trigger, t.body), t.sends);
+}
+
+// The help button is on screen from the room screen's creation, before the devices are set
+// up: until preparation begins neither it nor an explanation's close does anything.
+TEST_F(PubFixture, TheExplanationAnswersOnlyOncePreparationHasBegun) {
+    const std::vector<Entry> setUp{
+        bare(C::VIEW_SHOW_SOUND_DEVICE_SETTING), bare(C::VIEW_ATTACH_CAMERA_TO_MAIN_VIDEO),
+        with(C::VIEW_CHANGE_MIC_ON_OFF, {{"is_on", true}}), bare(C::VIEW_SET_DEFAULT_ROTATE)};
+    EXPECT_EQ(answerTo(C::VIEW_CLICK_EXPLANE_PREPARE_MODE), std::vector<Entry>{});
+    EXPECT_EQ(answerTo(C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE), std::vector<Entry>{});
+    core->sendNotification(C::CONTROLLER_SUCCESS_SET_CAMERA_SETTING);
+    EXPECT_EQ(answerTo(C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE), setUp);
+    EXPECT_EQ(answerTo(C::VIEW_CLICK_EXPLANE_PREPARE_MODE),
+              std::vector<Entry>{bare(C::VIEW_SHOW_EXPLANE_PREPARE_MODE)});
+    EXPECT_EQ(answerTo(C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE), setUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Publisher, PubTransitionTest, ::testing::ValuesIn(kTransitions),

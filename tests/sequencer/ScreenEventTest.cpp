@@ -101,9 +101,11 @@ public:
     }
 };
 
-TEST_F(PubAreaTest, PreparationHeaderIsAddedHiddenAndShownInPreparationMode) {
+// The header slot is never blank: the prepare header is there, visible, from the screen's
+// creation through start-up and the version check.
+TEST_F(PubAreaTest, PreparationHeaderIsAddedVisibleAndStaysSoInPreparationMode) {
     ASSERT_TRUE(isOnly<Pub_PrepareHeaderGroup>(header()));
-    EXPECT_TRUE(header().front()->isHidden());
+    EXPECT_FALSE(header().front()->isHidden());
     EXPECT_TRUE(handle().isEmpty());
     core->sendNotification(P::VIEW_SET_PREPARE_MODE);
     EXPECT_FALSE(header().front()->isHidden());

@@ -109,7 +109,7 @@ TEST_F(ApplicationViewTest, TimerFiringWhileNoModeRunsForwardsNothingButMarksThe
     clock.advance(60000);
     runtime.raise({});
     runtime.comeToForeground();
-    EXPECT_EQ(journal, QStringList({"app.invoke", "app.activateTimeOut"}));
+    EXPECT_EQ(journal, QStringList({"rooms.releaseRuns", "app.invoke", "app.activateTimeOut"}));
 }
 
 TEST_F(ApplicationViewTest, KeepsForwardingAfterLeavingTheNavigator) {

@@ -1,9 +1,8 @@
 #include "support/PatternCamera.h"
 
 #include <QPainter>
-#include <QVideoFrame>
-#include <QVideoFrameFormat>
-#include <cstring>
+
+#include "support/PatternFrames.h"
 
 const QColor PatternCamera::TOP_LEFT(220, 30, 30);
 const QColor PatternCamera::TOP_RIGHT(30, 200, 30);
@@ -28,13 +27,5 @@ QImage PatternCamera::quadrants(int width, int height) {
 }
 
 void PatternCamera::push(const QImage& image) {
-    QVideoFrame frame(QVideoFrameFormat(
-        image.size(), QVideoFrameFormat::pixelFormatFromImageFormat(image.format())));
-    if (!frame.map(QVideoFrame::WriteOnly)) return;
-    for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(frame.bits(0) + y * frame.bytesPerLine(0), image.constScanLine(y),
-                    std::min<int>(image.bytesPerLine(), frame.bytesPerLine(0)));
-    }
-    frame.unmap();
-    deliverFrame(frame);
+    deliverFrame(PatternFrames::of(QVideoFrameFormat::Format_BGRX8888, image));
 }

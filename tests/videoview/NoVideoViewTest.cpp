@@ -23,7 +23,8 @@ std::shared_ptr<Pub_ClientVO> member(const QString& roomUserHash, int memberType
     return record;
 }
 
-// The overlay on the performer's core, whose list holds the performer, the two-shot partner
+// The overlay on the performer's core. The list holds the performer, a viewer who peeped and
+// whose record is still listed ahead (its deletion came late or never), the two-shot partner
 // and a viewer who only peeps.
 class NoVideoViewTest : public ::testing::Test {
 protected:
@@ -31,6 +32,7 @@ protected:
         core_ = Pub_ApplicationFacade::getInstance();
         auto clients = std::make_shared<Pub_ClientsProxy>();
         clients->vo.list = {member("me", C::MEMBER_TYPE_PUBLISHER, true),
+                            member("gone-0", C::MEMBER_TYPE_AUDIENCE),
                             member("partner-1", C::MEMBER_TYPE_AUDIENCE),
                             member("peeper-2", C::MEMBER_TYPE_AUDIENCE)};
         core_->registerProxy(clients);
@@ -38,13 +40,20 @@ protected:
         overlay_->initialize();
         screen_.show();
     }
-    void TearDown() override { mvc::Facade::removeCore(Pub_ApplicationFacade::NAME); }
+    void TearDown() override {
+        delete overlay_;
+        mvc::Facade::removeCore(Pub_ApplicationFacade::NAME);
+    }
 
     bool shown() const { return overlay_->isVisibleTo(&screen_); }
     void cameraStatus(const QString& sender, const QVariant& status) {
         QVariantMap body{{"room_user_hash", sender}};
         if (status.isValid()) body.insert("status", status);
         core_->sendNotification(C::MODEL_GET_STATUS_CAMERA, body);
+    }
+    void move(const QString& name = C::MODEL_GET_MOVE_TWO_SHOT,
+              const QString& partner = QStringLiteral("partner-1")) {
+        core_->sendNotification(name, {{"room_user_hash", partner}});
     }
 
     QWidget screen_;
@@ -53,18 +62,47 @@ protected:
 };
 
 TEST_F(NoVideoViewTest, HiddenUntilATwoShotStartsAndShownByEitherMove) {
-    EXPECT_FALSE(shown());
-    cameraStatus("partner-1", 1);
-    core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
-    EXPECT_TRUE(shown()) << "a camera status before the move is undone by it";
-    cameraStatus("partner-1", 1);
-    EXPECT_FALSE(shown());
-    core_->sendNotification(C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT);
+    cameraStatus("partner-1", 0);
+    EXPECT_FALSE(shown()) << "nothing shows it before a two-shot";
+    move();
     EXPECT_TRUE(shown());
+    cameraStatus("partner-1", 1);
+    EXPECT_FALSE(shown());
+    move(C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT, "peeper-2");
+    EXPECT_TRUE(shown()) << "the new partner has reported no camera";
+}
+
+// A viewer who picked its camera before the move, or reported it again after a refresh, has
+// its last report applied when the two-shot starts.
+TEST_F(NoVideoViewTest, TheMoveStartsFromThePartnersLastCameraStatus) {
+    struct Case {
+        const char* label;
+        std::vector<std::pair<QString, QVariant>> before;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"noReport", {}, true},
+        {"cameraOn", {{"partner-1", 1}}, false},
+        {"onThenOff", {{"partner-1", 1}, {"partner-1", 0}}, true},
+        {"offThenOn", {{"partner-1", 0}, {"partner-1", 1}}, false},
+        {"onThenNoStatus", {{"partner-1", 1}, {"partner-1", QVariant()}}, true},
+        {"othersOn", {{"gone-0", 1}, {"peeper-2", 1}}, true},
+        {"ownOnOthersOff", {{"partner-1", 1}, {"gone-0", 0}, {"peeper-2", 0}}, false},
+        {"unlistedSender", {{"partner-9", 1}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        for (const auto& [sender, status] : c.before) cameraStatus(sender, status);
+        EXPECT_FALSE(shown());
+        move();
+        EXPECT_EQ(shown(), c.shown);
+    }
 }
 
 TEST_F(NoVideoViewTest, FollowsThePartnersCameraStatus) {
-    core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
+    move();
     struct Step {
         QVariant status;
         bool shown;
@@ -77,19 +115,31 @@ TEST_F(NoVideoViewTest, FollowsThePartnersCameraStatus) {
     }
 }
 
+// The partner is the member the move named, not the first audience member listed.
 TEST_F(NoVideoViewTest, OtherMembersCameraStatusChangesNothing) {
-    core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
-    for (const QString& sender : {QString("peeper-2"), QString("stranger"), QString()}) {
+    move();
+    for (const QString& sender :
+         {QString("gone-0"), QString("peeper-2"), QString("stranger"), QString()}) {
         cameraStatus(sender, 1);
         EXPECT_TRUE(shown()) << sender.toStdString();
     }
     cameraStatus("partner-1", 1);
+    EXPECT_FALSE(shown());
+    cameraStatus("gone-0", 0);
     cameraStatus("peeper-2", 0);
     EXPECT_FALSE(shown());
 }
 
-TEST_F(NoVideoViewTest, ALostStreamShowsItUntilTheNextCameraOn) {
+TEST_F(NoVideoViewTest, AMoveThatNamesNobodyTakesTheFirstListedViewer) {
     core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
+    cameraStatus("partner-1", 1);
+    EXPECT_TRUE(shown());
+    cameraStatus("gone-0", 1);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(NoVideoViewTest, ALostStreamShowsItUntilTheNextCameraOn) {
+    move();
     cameraStatus("partner-1", 1);
     core_->sendNotification(C::MODEL_LOST_PLAY_STREAM);
     EXPECT_TRUE(shown());
@@ -100,7 +150,7 @@ TEST_F(NoVideoViewTest, ALostStreamShowsItUntilTheNextCameraOn) {
 TEST_F(NoVideoViewTest, PaintsItsFillWithThePictureInTheMiddle) {
     screen_.resize(540, 960);
     overlay_->setGeometry(0, 0, 540, 960);
-    core_->sendNotification(C::MODEL_GET_MOVE_TWO_SHOT);
+    move();
     const QImage shot = overlay_->grab().toImage();
     QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
     shot.save(QStringLiteral(PELIVO_BINARY_DIR "/screens/pub_no_video.png"));

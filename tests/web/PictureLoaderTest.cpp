@@ -17,15 +17,21 @@ using http::PictureLoader;
 
 namespace {
 
-QByteArray png(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::magenta);
+QByteArray encoded(const QImage& picture, const char* format, int quality = -1) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    picture.save(&buffer, format, quality);
     return bytes;
 }
+
+QByteArray filled(int width, int height, const char* format) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    return encoded(picture, format);
+}
+
+QByteArray png(int width, int height) { return filled(width, height, "PNG"); }
 
 quint32 crc32(const QByteArray& bytes) {
     quint32 crc = 0xFFFFFFFF;
@@ -47,6 +53,29 @@ QByteArray pngDeclaring(quint32 width, quint32 height) {
     put(29, crc32(bytes.mid(12, 17)));  // over the chunk type and its 13 data bytes
     return bytes;
 }
+
+// A phone camera's photo: 4032 x 3024, noisy enough that its JPEG is several MiB, as a real
+// one is.
+const QByteArray& phonePhoto() {
+    static const QByteArray bytes = [] {
+        QImage picture(4032, 3024, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xFF000000u | (seed >> 8);
+            }
+        }
+        return encoded(picture, "JPEG", 85);
+    }();
+    return bytes;
+}
+
+QByteArray jpeg(int width, int height) { return filled(width, height, "JPEG"); }
+
+// The profile card's picture box at the default 240 dpi.
+const QSize kCard(180, 240);
 
 struct AddressCase {
     const char* address;
@@ -77,30 +106,38 @@ INSTANTIATE_TEST_SUITE_P(
 struct DecodeCase {
     const char* label;
     QByteArray bytes;
-    bool decodes;
+    QSize decodedSize;  // empty: refused
 };
 
 void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.label; }
 
 class PictureDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
-// The declared size is refused before any pixel is allocated.
-TEST_P(PictureDecodeTest, BoundedByTheDeclaredSize) {
-    EXPECT_EQ(!PictureLoader::decode(GetParam().bytes).isNull(), GetParam().decodes);
+// The declared size is refused before any pixel is allocated; a picture larger than the card
+// comes out at the card's size, its aspect kept.
+TEST_P(PictureDecodeTest, BoundedByTheDeclaredSizeAndFittedIntoTheCard) {
+    const QImage picture = PictureLoader::decode(GetParam().bytes, kCard);
+    const QSize decoded = picture.isNull() ? QSize() : picture.size();
+    EXPECT_EQ(decoded, GetParam().decodedSize) << decoded.width() << " x " << decoded.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureDecodeTest,
-    ::testing::Values(DecodeCase{"small png", png(240, 320), true},
-                      DecodeCase{"declares 100000 square", pngDeclaring(100000, 100000), false},
-                      DecodeCase{"widest allowed", png(PictureLoader::kMaxSide, 1), true},
-                      DecodeCase{"too wide", png(PictureLoader::kMaxSide + 1, 1), false},
-                      DecodeCase{"too many pixels", png(2100, 2100), false},
-                      DecodeCase{"svg text", QByteArray("<svg xmlns='http://www.w3.org/2000/svg' "
-                                                        "width='10' height='10'/>"),
-                                 false},
-                      DecodeCase{"garbage", QByteArray("\x89PNG\r\n\x1a\nnot really", 17), false},
-                      DecodeCase{"empty", QByteArray(), false}));
+    ::testing::Values(DecodeCase{"small png", png(120, 160), {120, 160}},
+                      DecodeCase{"png larger than the card", png(240, 320), {180, 240}},
+                      DecodeCase{"declares 100000 square", pngDeclaring(100000, 100000), {}},
+                      DecodeCase{"widest png allowed", png(PictureLoader::kMaxSide, 1), {180, 1}},
+                      DecodeCase{"too wide", png(PictureLoader::kMaxSide + 1, 1), {}},
+                      DecodeCase{"png of too many pixels", png(2100, 2100), {}},
+                      DecodeCase{"phone photo", phonePhoto(), {180, 135}},
+                      DecodeCase{"portrait jpeg", jpeg(3024, 4032), {180, 240}},
+                      DecodeCase{"jpeg too tall", jpeg(16, PictureLoader::kMaxSide + 1), {}},
+                      DecodeCase{"svg text",
+                                 QByteArray("<svg xmlns='http://www.w3.org/2000/svg' "
+                                            "width='10' height='10'/>"),
+                                 {}},
+                      DecodeCase{"garbage", QByteArray("\x89PNG\r\n\x1a\nnot really", 17), {}},
+                      DecodeCase{"empty", QByteArray(), {}}));
 
 // A loopback server that answers each path with a canned reply and keeps each request's head.
 class CannedServer {
@@ -147,7 +184,7 @@ protected:
         PictureLoader loader;
         QSignalSpy loaded(&loader, &PictureLoader::loaded);
         QSignalSpy failed(&loader, &PictureLoader::failed);
-        loader.load(QUrl(address));
+        loader.load(QUrl(address), kCard);
         if (!QTest::qWaitFor([&] { return loaded.count() + failed.count() > 0; }, 10000)) return {};
         QTest::qWait(20);
         EXPECT_EQ(loaded.count() + failed.count(), 1);
@@ -176,6 +213,13 @@ TEST_F(PictureLoaderTest, LoadsAPictureWithoutTheSessionsCookies) {
     }
 }
 
+TEST_F(PictureLoaderTest, APhonePhotoOfSeveralMiBIsShown) {
+    ASSERT_GT(phonePhoto().size(), 4 * 1024 * 1024) << "the fixture is a full-size photo";
+    ASSERT_LT(phonePhoto().size(), PictureLoader::kMaxBytes);
+    server.replies["/photo.jpg"] = CannedServer::ok(phonePhoto());
+    EXPECT_EQ(load(server.url("/photo.jpg")), true);
+}
+
 TEST_F(PictureLoaderTest, FailuresLeaveNoPicture) {
     server.replies["/big"] = "HTTP/1.1 200 OK\r\nContent-Length: " +
                              QByteArray::number(PictureLoader::kMaxBytes + 1) + "\r\n\r\n" +
@@ -198,7 +242,7 @@ TEST_F(PictureLoaderTest, DestroyedLoaderGetsNothing) {
         PictureLoader loader;
         QObject::connect(&loader, &PictureLoader::loaded, [&] { ++outcomes; });
         QObject::connect(&loader, &PictureLoader::failed, [&] { ++outcomes; });
-        loader.load(QUrl(server.url("/p.png")));
+        loader.load(QUrl(server.url("/p.png")), kCard);
     }
     QTest::qWait(300);
     EXPECT_EQ(outcomes, 0);

@@ -11,3 +11,7 @@ QString AppConst::URL_CONNECT_INFO() {
 QString AppConst::PASSKEY() {
     return runtime::Settings::text(QStringLiteral("PELIVO_PASSKEY"));
 }
+
+int AppConst::WAIT_TIMEOUT_MS() {
+    return runtime::Settings::integer(QStringLiteral("PELIVO_WAIT_TIMEOUT_MS"));
+}

@@ -23,6 +23,8 @@ void HttpProxy::getConnectInfo(const QString& url, const QVariantMap& fields) {
     auto* delegate = new HttpDelegate(
         [core](const http::HttpReply& reply) { onConnectInfo(core, reply.xml); },
         [core](const http::HttpFault&) { onFault(core); });
+    // A server that takes the request and never answers ends as a failed fetch.
+    delegate->setTimeout(AppConst::WAIT_TIMEOUT_MS());
     QVariantMap request = fields;
     delegate->connect(url, request, HttpDelegate::Form::Xml);
 }

@@ -1,5 +1,8 @@
 #include "app/model/RtmpProxy.h"
 
+#include <QTimer>
+#include <utility>
+
 #include "app/constant/AppConst.h"
 #include "app/constant/MsgConst.h"
 #include "app/constant/UserListBody.h"
@@ -55,6 +58,20 @@ std::function<QVariantMap(const QVariantMap&)> titled(const QString& title) {
     };
 }
 
+// The answer a call stands for when none came in time: a failure with a reason to show.
+QVariantMap unansweredCall() {
+    return {{kResult, AppConst::RESULT_FAILED}, {kReason, MsgConst::MSG_CONNECT_ERROR}};
+}
+
+// The answer to a call: "request" in its name becomes "response".
+QString answerNameOf(const QString& call) {
+    return QStringLiteral("response") + call.mid(int(qstrlen("request")));
+}
+
+bool isNonEmptyText(const QVariant& value) {
+    return value.typeId() == QMetaType::QString && !value.toString().isEmpty();
+}
+
 // One record per user the server listed; entries that are no record are left out.
 QVariantList userRecords(const QVariant& users) {
     QVariantList records;
@@ -76,7 +93,8 @@ std::optional<int> rotationOf(const QVariant& value) {
 
 }  // namespace
 
-RtmpProxy::RtmpProxy() : mvc::Proxy(NAME) {
+RtmpProxy::RtmpProxy()
+    : mvc::Proxy(NAME), deadlines_([this](const QString& name) { onAnswerExpired(name); }) {
     registerCallbacks();
 }
 
@@ -120,12 +138,15 @@ void RtmpProxy::on(const QString& name, Handler handler, bool required) {
 // is a success with nothing in it.
 void RtmpProxy::answer(const QString& name, const QString& failed,
                        std::function<QVariantMap(const QVariantMap&)> failure, Handler success) {
+    failures_[name] = [this, failed, failure](const QVariantMap& a) {
+        sendNotification(failed, failure(a));
+    };
     on(
         name,
-        [this, failed, failure = std::move(failure), success = std::move(success)](
-            const QVariantMap& a) {
+        [this, name, success = std::move(success)](const QVariantMap& a) {
+            if (!deadlines_.arrive(name)) return;
             if (WireRecord::isFailed(a)) {
-                sendNotification(failed, failure(a));
+                failures_[name](a);
             } else if (success) {
                 success(a);
             }
@@ -204,37 +225,61 @@ void RtmpProxy::connectServer(const QString& address) {
         return;
     }
     // Streams belong to the connection they were made on.
-    vo.publishNetStream.reset();
-    vo.playNetStream.reset();
+    dropConnection();
     vo.nc.reset(new rtmp::NetConnection);
     rtmp::NetConnection* connection = vo.nc.get();
     connection->setClient(&calls_);
     // Security and asynchronous errors (a call of a name not offered) change nothing.
     QObject::connect(connection, &rtmp::NetConnection::netStatus, connection,
                      [this, connection](const QVariantMap& info) { onStatus(connection, info); });
+    connecting_ = true;
     connection->connect(address, {QVariantMap{{QStringLiteral("passkey"), C::PASSKEY()}}});
+    // A server that takes the socket and never completes the connect ends as a failed one.
+    QTimer::singleShot(C::WAIT_TIMEOUT_MS(), connection,
+                       [this, connection] { onConnectExpired(connection); });
+}
+
+void RtmpProxy::onConnectExpired(rtmp::NetConnection* connection) {
+    if (vo.nc.get() != connection || !connecting_) return;
+    dropConnection();
+    sendNotification(C::MODEL_FAILED_CONNECT_SERVER);
+}
+
+// Streams, then the connection, released without a report; the waits for answers on it end.
+void RtmpProxy::dropConnection() {
+    connecting_ = false;
+    deadlines_.clear();
+    acceptedPartner_.clear();
+    invitedClientHash_.clear();
+    ReleaseStep::run([this] { vo.publishNetStream.reset(); });
+    ReleaseStep::run([this] { vo.playNetStream.reset(); });
+    ReleaseStep::run([this] { vo.nc.reset(); });
 }
 
 void RtmpProxy::onStatus(rtmp::NetConnection* from, const QVariantMap& info) {
     if (vo.nc.get() != from) return;
     const QString code = info.value(QStringLiteral("code")).toString();
     if (code == QLatin1String("NetConnection.Connect.Success")) {
+        connecting_ = false;
         sendNotification(C::CONTROLLER_SUCCESS_CONNECT_SERVER);
     } else if (code == QLatin1String("NetConnection.Connect.Closed") ||
                code == QLatin1String("NetConnection.Connect.Failed") ||
                code == QLatin1String("NetConnection.Connect.Rejected")) {
+        // Nothing answers on a lost connection: the screens lead the user on from here.
+        connecting_ = false;
+        deadlines_.clear();
         sendNotification(C::MODEL_FAILED_CONNECT_SERVER);
     }
 }
 
 void RtmpProxy::close() {
-    ReleaseStep::run([this] { vo.publishNetStream.reset(); });
-    ReleaseStep::run([this] { vo.playNetStream.reset(); });
-    ReleaseStep::run([this] { vo.nc.reset(); });
+    dropConnection();
     sendNotification(C::MODEL_SUCCESS_DISCONNECT_SERVER);
 }
 
 void RtmpProxy::dealloc() {
+    connecting_ = false;
+    deadlines_.clear();
     ReleaseStep::run([this] { vo.playNetStream.reset(); });
     ReleaseStep::run([this] { vo.publishNetStream.reset(); });
     ReleaseStep::run([this] { vo.nc.reset(); });
@@ -244,6 +289,8 @@ void RtmpProxy::clearCallState() {
     vo.partnerClientHash = QStringLiteral("");
     vo.playKey = QStringLiteral("");
     vo.publishKey = QStringLiteral("");
+    invitedClientHash_.clear();
+    acceptedPartner_.clear();
 }
 
 // --- calls ---
@@ -254,6 +301,13 @@ void RtmpProxy::call(const QString& name, const QVariantList& args) {
         return;
     }
     vo.nc->call(name, args);
+    const QString answer = answerNameOf(name);
+    if (failures_.count(answer)) deadlines_.expect(answer, C::WAIT_TIMEOUT_MS());
+}
+
+void RtmpProxy::onAnswerExpired(const QString& name) {
+    const auto failure = failures_.find(name);
+    if (failure != failures_.end()) failure->second(unansweredCall());
 }
 
 void RtmpProxy::requestAddClient(const QVariantMap& r) { call("requestAddClient", {r}); }
@@ -261,9 +315,24 @@ void RtmpProxy::requestRegisterOnline(const QVariantMap& r) { call("requestRegis
 void RtmpProxy::requestOnlineUsers(const QVariantMap& r) { call("requestOnlineUsers", {r}); }
 void RtmpProxy::requestOffline(const QVariantMap& r) { call("requestOffline", {r}); }
 void RtmpProxy::requestSendReport(const QVariantMap& r) { call("requestSendReport", {r}); }
-void RtmpProxy::requestChatCall(const QVariantMap& r) { call("requestChatCall", {r}); }
-void RtmpProxy::requestStopChatCall(const QVariantMap& r) { call("requestStopChatCall", {r}); }
-void RtmpProxy::requestAnswerChatCall(const QVariantMap& r) { call("requestAnswerChatCall", {r}); }
+void RtmpProxy::requestChatCall(const QVariantMap& r) {
+    invitedClientHash_ = RecordFields::toText(r.value(QStringLiteral("answer_client_hash")));
+    acceptedPartner_.clear();
+    call("requestChatCall", {r});
+}
+void RtmpProxy::requestStopChatCall(const QVariantMap& r) {
+    invitedClientHash_.clear();
+    acceptedPartner_.clear();
+    call("requestStopChatCall", {r});
+}
+// Accepting a call is what lets the start of that caller's chat in.
+void RtmpProxy::requestAnswerChatCall(const QVariantMap& r) {
+    if (RecordFields::toInteger(r.value(kResult)) == C::CHAT_CALL_ACCEPT) {
+        acceptedPartner_ = RecordFields::toText(r.value(kCallerClientHash));
+        invitedClientHash_.clear();
+    }
+    call("requestAnswerChatCall", {r});
+}
 void RtmpProxy::requestSendMessage(const QVariantMap& r) { call("requestSendMessage", {r}); }
 void RtmpProxy::requestCamOff(const QVariantMap& r) { call("requestCamOff", {r}); }
 void RtmpProxy::requestCamOn(const QVariantMap& r) { call("requestCamOn", {r}); }
@@ -331,16 +400,30 @@ void RtmpProxy::onAnswerChatCall(const QVariantMap& announcement) {
     if (shared::RecordFields::isAbsent(result)) return;
     const double value = shared::RecordFields::toReal(result);
     if (value == C::RESULT_SUCCESS) {
+        acceptedPartner_ = std::exchange(invitedClientHash_, QString());
         sendNotification(C::MODEL_ACCEPT_GET_ANSWER_CHAT_CALL);
     } else if (value == C::RESULT_FAILED) {
+        invitedClientHash_.clear();
         sendNotification(C::MODEL_DENY_GET_ANSWER_CHAT_CALL,
                          {{kMessage, MsgConst::MSG_DENY_CHAT_CALL}});
     }
 }
 
+// A start of chat turns the camera and microphone on, so only the one the user agreed to is
+// taken: after an accepted invitation or call, with both keys given and the agreed partner's
+// hash to play. Anything else is dropped without a word.
+bool RtmpProxy::isExpectedStart(const QVariantMap& announcement) const {
+    const QVariant publishKey = announcement.value(QStringLiteral("publish_key"));
+    const QVariant playKey = announcement.value(QStringLiteral("play_key"));
+    return !acceptedPartner_.isEmpty() && isNonEmptyText(publishKey) && isNonEmptyText(playKey) &&
+           playKey.toString() == acceptedPartner_;
+}
+
 void RtmpProxy::onStartChat(const QVariantMap& announcement) {
-    vo.publishKey = shared::RecordFields::toText(announcement.value(QStringLiteral("publish_key")));
-    vo.playKey = shared::RecordFields::toText(announcement.value(QStringLiteral("play_key")));
+    if (!isExpectedStart(announcement)) return;
+    acceptedPartner_.clear();
+    vo.publishKey = RecordFields::toText(announcement.value(QStringLiteral("publish_key")));
+    vo.playKey = RecordFields::toText(announcement.value(QStringLiteral("play_key")));
     vo.partnerClientHash = vo.playKey;
     sendNotification(C::MODEL_SHOW_VIDEO_CHAT_VIEW);
 }
@@ -368,12 +451,9 @@ void RtmpProxy::publish() {
     }
 }
 
-// A closed stream cannot be opened again, so the next chat on this connection gets a fresh
-// one in its place.
+// The stream object stays for the next chat on this connection, which publishes on it again.
 void RtmpProxy::stopPublish() {
-    if (!vo.publishNetStream) return;
-    vo.publishNetStream.reset();
-    streamOn(vo.publishNetStream);
+    if (vo.publishNetStream) vo.publishNetStream->close();
 }
 
 void RtmpProxy::startPlay() {
@@ -384,15 +464,24 @@ void RtmpProxy::startPlay() {
 }
 
 void RtmpProxy::stopPlay() {
-    if (!vo.playNetStream) return;
-    vo.playNetStream.reset();
-    streamOn(vo.playNetStream);
+    if (vo.playNetStream) vo.playNetStream->close();
 }
 
 // --- devices ---
 
 void RtmpProxy::putCamera(media::Camera* camera) {
-    if (vo.publishNetStream) vo.publishNetStream->attachCamera(shared::StreamSources::of(camera));
+    streamCamera_ = camera;
+    if (vo.publishNetStream && !inBackground_) {
+        vo.publishNetStream->attachCamera(shared::StreamSources::of(camera));
+    }
+}
+
+void RtmpProxy::setInBackground(bool background) {
+    if (inBackground_ == background) return;
+    inBackground_ = background;
+    if (!vo.publishNetStream || !streamCamera_) return;
+    vo.publishNetStream->attachCamera(
+        background ? nullptr : shared::StreamSources::of(streamCamera_.data()));
 }
 
 void RtmpProxy::sendCamOn(int rotation) {

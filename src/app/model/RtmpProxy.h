@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "app/model/CallDeadlines.h"
 #include "app/model/vo/RtmpVO.h"
 #include "mvc/Proxy.h"
 #include "platform/rtmp/CallTable.h"
@@ -71,6 +74,10 @@ public:
     void attachMic();
     void detachMic();
 
+    // In the background the published stream carries no camera; back in front it carries the
+    // camera it had, so no picture goes to the partner while the user cannot see the chat.
+    void setInBackground(bool background);
+
     // Partner and stream keys forgotten: no video chat is under way.
     void clearCallState();
 
@@ -94,6 +101,9 @@ private:
     void answer(const QString& name, const QString& failed,
                 std::function<QVariantMap(const QVariantMap&)> failure, Handler success);
     void call(const QString& name, const QVariantList& args);
+    void onAnswerExpired(const QString& name);
+    void onConnectExpired(rtmp::NetConnection* connection);
+    void dropConnection();
     void onStatus(rtmp::NetConnection* from, const QVariantMap& info);
 
     void onOnlineUsers(const QVariantMap& answer);
@@ -103,6 +113,7 @@ private:
     void onStopChatCall(const QVariantMap& announcement);
     void onAnswerChatCall(const QVariantMap& announcement);
     void onStartChat(const QVariantMap& announcement);
+    bool isExpectedStart(const QVariantMap& announcement) const;
     void onAddClient(const QVariantMap& announcement);
 
     rtmp::NetStream* streamOn(RtmpVO::Stream& field);
@@ -116,4 +127,16 @@ private:
     std::shared_ptr<XMLDataProxy> connectInfo() const;
 
     rtmp::CallTable calls_;
+    // The failure each answer reports, by answer name, also when its wait runs out.
+    std::map<QString, std::function<void(const QVariantMap&)>> failures_;
+    CallDeadlines deadlines_;
+    // The connect has gone out and no status has ended it yet.
+    bool connecting_ = false;
+    // The user invited this user and waits for the answer; then the partner whose start of
+    // chat is expected, once the invitation or an incoming call has been accepted.
+    QString invitedClientHash_;
+    QString acceptedPartner_;
+    // The camera the published stream carries in the foreground.
+    QPointer<media::Camera> streamCamera_;
+    bool inBackground_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -72,6 +73,11 @@ void HttpRequestDelegate::connect(const QString& url, QVariantMap& request, Form
     runtime::StartMarks::mark("web-request");
     QObject::connect(reply_, &QNetworkReply::readyRead, this, &HttpRequestDelegate::onReadyRead);
     QObject::connect(reply_, &QNetworkReply::finished, this, &HttpRequestDelegate::onFinished);
+    if (timeoutMs_ > 0) {
+        QTimer::singleShot(timeoutMs_, this, [this] {
+            fail({HttpFault::Kind::Transport, 0, QStringLiteral("timed out")});
+        });
+    }
 }
 
 void HttpRequestDelegate::onReadyRead() {

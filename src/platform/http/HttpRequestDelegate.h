@@ -17,7 +17,8 @@ namespace http {
 
 // One web request: posts a record as a URL-encoded form and hands the reply to exactly one
 // of two callbacks, once. The delegate owns itself: create it with new, call connect once,
-// and it deletes itself after its callback has run. It sets no time-out of its own.
+// and it deletes itself after its callback has run. It waits without end unless given a
+// time-out, after which the request ends as a transport fault.
 // It has no signals or slots of its own, so it carries no meta-object.
 class HttpRequestDelegate : public QObject {
 public:
@@ -40,6 +41,8 @@ public:
     // sends it. GET puts the fields in the query, any other method in the body.
     void connect(const QString& url, QVariantMap& request, Form form = Form::Variables,
                  const QString& method = QStringLiteral("POST"));
+    // Bounds the whole request, from connect to the last byte; call before connect.
+    void setTimeout(int ms) { timeoutMs_ = ms; }
 
 private:
     static QNetworkAccessManager* manager();
@@ -55,6 +58,7 @@ private:
     QPointer<QNetworkReply> reply_;
     QByteArray body_;
     bool done_ = false;
+    int timeoutMs_ = 0;
 };
 
 }  // namespace http

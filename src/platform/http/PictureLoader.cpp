@@ -30,6 +30,13 @@ const QList<QByteArray>& acceptedFormats() {
     return formats;
 }
 
+// JPEG's reader decodes straight at a reduced scale; the others decode the whole picture
+// and scale it afterwards, whatever size is asked of them.
+bool scalesWhileDecoding(const QByteArray& format) {
+    const QByteArray name = format.toLower();
+    return name == "jpeg" || name == "jpg";
+}
+
 }  // namespace
 
 PictureLoader::PictureLoader(QObject* parent) : QObject(parent) {}
@@ -41,7 +48,10 @@ bool PictureLoader::isFetchable(const QUrl& address) {
            !address.host().isEmpty() && address.userInfo().isEmpty();
 }
 
-QImage PictureLoader::decode(const QByteArray& bytes) {
+QImage PictureLoader::decode(const QByteArray& bytes, const QSize& box) {
+    if (box.isEmpty()) {
+        return {};
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -53,12 +63,20 @@ QImage PictureLoader::decode(const QByteArray& bytes) {
     // The size a picture declares is checked before a single pixel is allocated.
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.isEmpty() || declared.width() > kMaxSide ||
-        declared.height() > kMaxSide ||
+        declared.height() > kMaxSide) {
+        return {};
+    }
+    if (!scalesWhileDecoding(reader.format()) &&
         qint64(declared.width()) * declared.height() > kMaxPixels) {
         return {};
     }
+    QSize wanted = declared;
+    if (declared.width() > box.width() || declared.height() > box.height()) {
+        wanted = declared.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        reader.setScaledSize(wanted);
+    }
     QImage picture = reader.read();
-    if (picture.size() != declared) {
+    if (picture.size() != wanted) {
         return {};
     }
     return picture;
@@ -77,8 +95,9 @@ QNetworkAccessManager* PictureLoader::network() {
     return shared;
 }
 
-void PictureLoader::load(const QUrl& address) {
+void PictureLoader::load(const QUrl& address, const QSize& box) {
     cancel();
+    box_ = box;
     if (!isFetchable(address)) {
         QMetaObject::invokeMethod(this, &PictureLoader::fail, Qt::QueuedConnection);
         return;
@@ -130,7 +149,7 @@ void PictureLoader::onFinished() {
                     reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
     const QByteArray bytes = std::exchange(bytes_, {});
     cancel();
-    const QImage picture = ok ? decode(bytes) : QImage();
+    const QImage picture = ok ? decode(bytes, box_) : QImage();
     if (picture.isNull()) {
         emit failed();
     } else {

@@ -1,7 +1,6 @@
 #include "platform/media/Camera.h"
 
 #include "platform/media/MediaDefaults.h"
-#include "platform/media/VideoFrameImage.h"
 
 namespace media {
 
@@ -35,10 +34,6 @@ void Camera::setQuality(int bandwidth, int quality) {
 
 void Camera::setKeyFrameInterval(int interval) {
     keyFrameInterval_ = interval;
-}
-
-QImage Camera::currentImage() const {
-    return VideoFrameImage::of(frame_);
 }
 
 void Camera::deliverFrame(const QVideoFrame& frame) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QVideoFrame>
 
 #include "platform/media/CaptureDevice.h"
@@ -28,7 +27,6 @@ public:
     int keyFrameInterval() const { return keyFrameInterval_; }
 
     const QVideoFrame& currentFrame() const { return frame_; }
-    QImage currentImage() const;
 
 signals:
     void frameReady(const QVideoFrame& frame);

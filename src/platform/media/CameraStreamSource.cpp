@@ -4,7 +4,6 @@
 #include "platform/media/FlvVideoTag.h"
 #include "platform/media/MediaClock.h"
 #include "platform/rtmp/MediaSink.h"
-#include "platform/media/VideoFrameImage.h"
 
 namespace media {
 
@@ -95,7 +94,7 @@ void CameraStreamSource::onFrame(const QVideoFrame& frame) {
     QMetaObject::invokeMethod(
         encoder,
         [=, this] {
-            encoder->encode(VideoFrameImage::of(frame), timestamp, wanted, force);
+            encoder->encode(frame, timestamp, wanted, force);
             QMetaObject::invokeMethod(
                 this, [this] { --inFlight_; }, Qt::QueuedConnection);
         },

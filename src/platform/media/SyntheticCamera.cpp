@@ -1,5 +1,6 @@
 #include "platform/media/SyntheticCamera.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QVideoFrameFormat>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstring>
 
 #include "platform/media/MediaDefaults.h"
+#include "platform/media/YuvColour.h"
 
 namespace media {
 
@@ -45,39 +47,52 @@ void SyntheticCamera::stopCapture() {
 void SyntheticCamera::produceFrame() {
     if (muted()) return;
     ++frameNumber_;
-    deliverFrame(toVideoFrame(paintPattern()));
+    deliverFrame(paintPattern());
 }
 
-QImage SyntheticCamera::paintPattern() const {
+// The picture is written in YUV 4:2:0, as a camera delivers it, so the encoder takes it as it
+// is and a view converts only what it shows.
+QVideoFrame SyntheticCamera::paintPattern() const {
     static constexpr std::array<QRgb, 7> kBars = {0xffc0c0c0, 0xffc0c000, 0xff00c0c0, 0xff00c000,
                                                   0xffc000c0, 0xffc00000, 0xff0000c0};
-    QImage image(width(), height(), QImage::Format_RGB32);
-    QPainter painter(&image);
+    QVideoFrame frame(QVideoFrameFormat(QSize(width(), height()), QVideoFrameFormat::Format_YUV420P));
+    if (!frame.map(QVideoFrame::WriteOnly)) return {};
     const int barCount = int(kBars.size());
     for (int i = 0; i < barCount; ++i) {
         const int left = i * width() / barCount;
         const int right = (i + 1) * width() / barCount;
-        painter.fillRect(left, 0, right - left, height(), QColor::fromRgb(kBars[i]));
+        fillColumns(frame, left, right, QColor::fromRgb(kBars[i]));
     }
     const int barWidth = std::max(2, width() / 40);
     const int travel = std::max(1, width() - barWidth);
-    painter.fillRect(int(frameNumber_ * 4 % travel), 0, barWidth, height(), Qt::white);
+    const int barLeft = int(frameNumber_ * 4 % travel);
+    fillColumns(frame, barLeft, barLeft + barWidth, Qt::white);
+    // The frame number is drawn into the luma plane alone: dark text on its bar.
+    QImage luma(frame.bits(0), width(), height(), frame.bytesPerLine(0), QImage::Format_Grayscale8);
+    QPainter painter(&luma);
     painter.setPen(Qt::black);
-    painter.drawText(image.rect().adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop,
+    painter.drawText(luma.rect().adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop,
                      QString::number(frameNumber_));
-    return image;
-}
-
-QVideoFrame SyntheticCamera::toVideoFrame(const QImage& image) {
-    const auto pixelFormat = QVideoFrameFormat::pixelFormatFromImageFormat(image.format());
-    QVideoFrame frame(QVideoFrameFormat(image.size(), pixelFormat));
-    if (!frame.map(QVideoFrame::WriteOnly)) return {};
-    const int rowBytes = std::min<int>(image.bytesPerLine(), frame.bytesPerLine(0));
-    for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(frame.bits(0) + y * frame.bytesPerLine(0), image.constScanLine(y), rowBytes);
-    }
+    painter.end();
     frame.unmap();
     return frame;
+}
+
+// Fills the columns from left to right (exclusive) of every row with one colour.
+void SyntheticCamera::fillColumns(QVideoFrame& frame, int left, int right, const QColor& colour) {
+    const YuvColour yuv = YuvColour::of(colour);
+    const int values[] = {yuv.y, yuv.u, yuv.v};
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        const int from = left >> shift;
+        const int to = std::min((right + shift) >> shift, (frame.width() + shift) >> shift);
+        const int rows = (frame.height() + shift) >> shift;
+        if (to <= from) continue;
+        for (int y = 0; y < rows; ++y) {
+            std::memset(frame.bits(plane) + y * frame.bytesPerLine(plane) + from, values[plane],
+                        size_t(to - from));
+        }
+    }
 }
 
 }  // namespace media

@@ -7,7 +7,7 @@
 namespace media {
 
 // A test-pattern camera: colour bars with a bar that moves one step per frame and the frame
-// number, at exactly the size and rate asked for.
+// number, at exactly the size and rate asked for, in YUV 4:2:0.
 class SyntheticCamera : public Camera {
     Q_OBJECT
 public:
@@ -23,8 +23,8 @@ protected:
 
 private:
     void produceFrame();
-    QImage paintPattern() const;
-    static QVideoFrame toVideoFrame(const QImage& image);
+    QVideoFrame paintPattern() const;
+    static void fillColumns(QVideoFrame& frame, int left, int right, const QColor& colour);
 
     QTimer timer_;
     qint64 frameNumber_ = 0;

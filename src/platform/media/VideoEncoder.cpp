@@ -9,7 +9,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 #include "platform/media/FfmpegLog.h"
 
@@ -57,8 +56,6 @@ void VideoEncoder::close() {
     avcodec_free_context(&context_);
     av_frame_free(&frame_);
     av_packet_free(&packet_);
-    sws_freeContext(scaler_);
-    scaler_ = nullptr;
 }
 
 bool VideoEncoder::open(const Settings& settings, quint32 timestampMs) {
@@ -112,30 +109,37 @@ bool VideoEncoder::open(const Settings& settings, quint32 timestampMs) {
     return true;
 }
 
-bool VideoEncoder::convert(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    scaler_ = sws_getCachedContext(scaler_, rgb.width(), rgb.height(), AV_PIX_FMT_RGB32,
-                                   frame_->width, frame_->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
-                                   nullptr, nullptr, nullptr);
-    if (!scaler_ || av_frame_make_writable(frame_) < 0) return false;
-    const uint8_t* source[] = {rgb.constBits()};
-    const int stride[] = {int(rgb.bytesPerLine())};
-    return sws_scale(scaler_, source, stride, 0, rgb.height(), frame_->data, frame_->linesize) > 0;
+void VideoEncoder::encode(const QVideoFrame& frame, quint32 timestampMs,
+                          const Settings& requested, bool forceKeyFrame) {
+    if (frame.isValid()) encodePicture(frame, timestampMs, requested, forceKeyFrame);
 }
 
 void VideoEncoder::encode(const QImage& image, quint32 timestampMs, const Settings& requested,
                           bool forceKeyFrame) {
-    if (image.isNull()) return;
+    if (!image.isNull()) encodePicture(image, timestampMs, requested, forceKeyFrame);
+}
+
+template <class Picture>
+void VideoEncoder::encodePicture(const Picture& picture, quint32 timestampMs,
+                                 const Settings& requested, bool forceKeyFrame) {
+    if (ready(requested, timestampMs) && scaler_.toYuv420(picture, frame_))
+        submit(timestampMs, forceKeyFrame);
+}
+
+// Opens the codec for settings unlike the last; false when it cannot.
+bool VideoEncoder::ready(const Settings& requested, quint32 timestampMs) {
     const Settings settings = sanitized(requested);
-    if (!context_ || !(settings == settings_)) {
-        if (!open(settings, timestampMs)) {
-            close();
-            if (!std::exchange(failedOnce_, true)) emit failed(u"cannot open H.264 encoder"_qs);
-            return;
-        }
-        lastPts_ = -1;
+    if (context_ && settings == settings_) return true;
+    if (!open(settings, timestampMs)) {
+        close();
+        if (!std::exchange(failedOnce_, true)) emit failed(u"cannot open H.264 encoder"_qs);
+        return false;
     }
-    if (!convert(image)) return;
+    lastPts_ = -1;
+    return true;
+}
+
+void VideoEncoder::submit(quint32 timestampMs, bool forceKeyFrame) {
     // The encoder needs strictly rising times; a clock tick can hold two frames.
     lastPts_ = std::max<qint64>(timestampMs, lastPts_ + 1);
     frame_->pts = lastPts_;

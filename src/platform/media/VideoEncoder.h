@@ -2,13 +2,14 @@
 
 #include <QImage>
 #include <QObject>
+#include <QVideoFrame>
 
+#include "platform/media/VideoFrameScaler.h"
 #include "platform/rtmp/MediaFrame.h"
 
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
-struct SwsContext;
 
 namespace media {
 
@@ -33,8 +34,11 @@ public:
     explicit VideoEncoder(QObject* parent = nullptr);
     ~VideoEncoder() override;
 
-    // Scales image to the settings' size and encodes it; settings unlike the last reopen the
-    // codec. forceKeyFrame asks for an IDR picture now (a new receiver joined).
+    // Scales a camera frame to the settings' size, straight from its own pixel format into
+    // YUV 4:2:0, and encodes it; settings unlike the last reopen the codec. forceKeyFrame asks
+    // for an IDR picture now (a new receiver joined).
+    void encode(const QVideoFrame& frame, quint32 timestampMs, const Settings& settings,
+                bool forceKeyFrame);
     void encode(const QImage& image, quint32 timestampMs, const Settings& settings,
                 bool forceKeyFrame);
     // The settings as the codec uses them: even sizes within bounds, rates clamped.
@@ -49,7 +53,11 @@ signals:
 private:
     bool open(const Settings& settings, quint32 timestampMs);
     void close();
-    bool convert(const QImage& image);
+    template <class Picture>
+    void encodePicture(const Picture& picture, quint32 timestampMs, const Settings& requested,
+                       bool forceKeyFrame);
+    bool ready(const Settings& requested, quint32 timestampMs);
+    void submit(quint32 timestampMs, bool forceKeyFrame);
     void drain();
     void emitTag(bool keyFrame, int packetType, quint32 timestamp, qint32 cts,
                  const QByteArray& data);
@@ -58,7 +66,7 @@ private:
     AVCodecContext* context_ = nullptr;
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
-    SwsContext* scaler_ = nullptr;
+    VideoFrameScaler scaler_;
     qint64 lastPts_ = -1;
     bool failedOnce_ = false;
 };

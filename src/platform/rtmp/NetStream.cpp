@@ -35,9 +35,14 @@ void NetStream::whenCreated(std::function<void()> step) {
     QPointer<NetStream> self(this);
     Responder responder;
     responder.result = [self, opening = m_opening](const QVariantList& args) {
-        if (!self || self->m_closed || self->m_opening != opening) return;
         const double id = args.value(0).toDouble();
-        if (id < 1 || id > 0xFFFFFF) return;
+        if (!self || id < 1 || id > 0xFFFFFF) return;
+        // Closed (and maybe opened anew) before the server answered: the stream it made
+        // belongs to nobody and would stay on the server until the connection ends.
+        if (self->m_closed || self->m_opening != opening) {
+            self->deleteServerStream(quint32(id));
+            return;
+        }
         self->m_streamId = quint32(id);
         self->m_connection->attachStream(self->m_streamId, self);
         const auto steps = std::exchange(self->m_waiting, {});
@@ -52,6 +57,12 @@ void NetStream::whenCreated(std::function<void()> step) {
 void NetStream::sendStreamCommand(const QString& name, const QVariantList& args) {
     if (!usable()) return;
     m_connection->sendCommand(m_streamId, kCommandChunkStream, Command{name, 0, amf::null(), args});
+}
+
+void NetStream::deleteServerStream(quint32 id) {
+    if (!m_connection || !m_connection->connected() || m_connection->isLocal()) return;
+    m_connection->sendCommand(0, NetConnection::kCommandChunkStream,
+                              Command{u"deleteStream"_qs, 0, amf::null(), {id}});
 }
 
 void NetStream::reopenIfClosed() {
@@ -102,8 +113,7 @@ void NetStream::close() {
     if (m_closed) return;
     if (usable() && m_streamId != 0) {
         sendStreamCommand(u"closeStream"_qs, {});
-        m_connection->sendCommand(0, NetConnection::kCommandChunkStream,
-                                  Command{u"deleteStream"_qs, 0, amf::null(), {m_streamId}});
+        deleteServerStream(m_streamId);
     }
     m_closed = true;
     m_publishing = false;

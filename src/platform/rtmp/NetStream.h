@@ -53,6 +53,7 @@ private:
     void onMediaFrame(const MediaFrame& frame) override;
     void whenCreated(std::function<void()> step);
     void sendStreamCommand(const QString& name, const QVariantList& args);
+    void deleteServerStream(quint32 id);
     void attachSource(MediaSource*& slot, MediaSource* source);
     bool usable() const;
     void reopenIfClosed();

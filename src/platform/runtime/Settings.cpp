@@ -26,6 +26,9 @@ constexpr std::array kDefaults{
     // A PEM file of certificate authorities trusted for HTTPS besides the system's own
     // (the local stand-in's); it only adds trust and never turns checking off.
     Default{"PELIVO_TRUSTED_CA_FILE", ""},
+    // Milliseconds the one-to-one mode waits for the connect info, the call server's connect
+    // and each call's answer before it gives the step up as failed.
+    Default{"PELIVO_WAIT_TIMEOUT_MS", "15000"},
 };
 
 QString defaultOf(const QString& name) {

@@ -35,6 +35,20 @@ void ModalPopupHost::centreOver(QWidget* popup, QWidget* screen) {
             centre - QPoint(popup->width() / 2, popup->height() / 2) + QPoint(1, 1));
 }
 
+// A popup taken off the screen is hidden at once and deleted, with its layer, a turn later.
+bool ModalPopupHost::isOpenIn(const QWidget* widget) {
+    const QWidget* window = widget ? widget->window() : nullptr;
+    if (!window) return false;
+    for (const ModalPopupHost* host :
+         window->findChildren<ModalPopupHost*>(Qt::FindDirectChildrenOnly)) {
+        if (host->isHidden()) continue;
+        for (const QWidget* popup : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!popup->isHidden()) return true;
+        }
+    }
+    return false;
+}
+
 // What lies beneath is dimmed, so the popup reads as the one thing that takes touches.
 void ModalPopupHost::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), QColor(0, 0, 0, 102));

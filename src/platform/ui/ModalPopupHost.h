@@ -16,6 +16,8 @@ public:
     // Places the popup at a point of the screen's coordinates.
     static void placeAt(QWidget* popup, QWidget* screen, const QPoint& point);
     static void centreOver(QWidget* popup, QWidget* screen);
+    // Whether a popup is shown modally anywhere in the window of that widget.
+    static bool isOpenIn(const QWidget* widget);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "shared/view/Widgets.h"
 
+#include <QScrollArea>
+
 #include "platform/ui/Scale.h"
 
 #include <QLabel>
@@ -54,6 +56,16 @@ QWidget* Widgets::placeholder(const QString& name, QWidget* parent, const QStrin
     if (!colour.isEmpty()) fill(widget, colour);
     widget->hide();
     return widget;
+}
+
+QScrollArea* Widgets::scroller(QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("scroller"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
 }
 
 void Widgets::styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLabel;
+class QScrollArea;
 class QWidget;
 
 namespace shared {
@@ -22,6 +23,9 @@ public:
     static QLabel* textLabel(const QString& text, int size, bool bold, const QString& colour,
                              QWidget* parent);
     static QWidget* placeholder(const QString& name, QWidget* parent, const QString& colour = {});
+    // A frameless vertical scroller named "scroller" that sizes its content to its width and
+    // lets the popup's panel show through, for a popup whose body may outgrow a short view.
+    static QScrollArea* scroller(QWidget* parent);
     // Text size in layout units, colour and weight of a label or text area.
     static void styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold = false);
 };

@@ -26,7 +26,7 @@ QStringList UserReportPopupViewMediator::listNotificationInterests() const {
 
 void UserReportPopupViewMediator::handleNotification(const mvc::Notification& notification) {
     if (notification.getName() != AppConst::MODEL_FAILED_REQUEST_SEND_REPORT || !view()) return;
-    setAnswersEnabled(true);
+    view()->yesButton()->setEnabled(true);
     view()->showMessageState(notification.value(QStringLiteral("message")).toString());
 }
 
@@ -36,7 +36,8 @@ void UserReportPopupViewMediator::onYes() {
         view()->showMessageState(MsgConst::MSG_REPORT_MAX_CHARACTERS_LIMIT_OVER);
         return;
     }
-    setAnswersEnabled(false);
+    // One report per tap; the user may still give up while the answer is awaited.
+    view()->yesButton()->setEnabled(false);
     answer(AppConst::CHOICE_POPUP_OK, {{QStringLiteral("msg"), filteredText()}});
 }
 
@@ -48,9 +49,4 @@ void UserReportPopupViewMediator::onNo() {
 QString UserReportPopupViewMediator::filteredText() const {
     return MachineDependentUtils::convertMachineDependent(view()->reportText(),
                                                           AppConst::REPLACE_WORD);
-}
-
-void UserReportPopupViewMediator::setAnswersEnabled(bool enabled) {
-    view()->yesButton()->setEnabled(enabled);
-    view()->noButton()->setEnabled(enabled);
 }

@@ -22,5 +22,4 @@ private:
     void onYes();
     void onNo();
     QString filteredText() const;
-    void setAnswersEnabled(bool enabled);
 };

@@ -84,16 +84,24 @@ void VideoChatViewMediator::handleNotification(const mvc::Notification& notifica
         const int index = body.value(QStringLiteral("index"), -1).toInt();
         if (index == C::CHOICE_POPUP_OK) sendNotification(C::VIEW_REQUEST_END_CHAT);
         if (index == C::CHOICE_POPUP_NO) sendNotification(C::VIEW_CLOSE_CHAT_FINISH_CHOICE_VIEW);
-    } else if (name == C::MODEL_SUCCESS_REQUEST_END_CHAT || name == C::MODEL_GET_PARTNER_END_CHAT ||
-               name == C::MODEL_FAILED_CONNECT_SERVER) {
-        // A dropped connection ends the chat here as the partner's end does, so the user is
-        // led back instead of being left on a screen that can no longer end.
+    } else if (name == C::MODEL_SUCCESS_REQUEST_END_CHAT || name == C::MODEL_GET_PARTNER_END_CHAT) {
         sendNotification(C::VIEW_END_VIDEO_CHAT);
+    } else if (name == C::MODEL_FAILED_CONNECT_SERVER) {
+        onConnectionLost();
     } else if (name == C::CONTROLLER_SUCCESS_END_VIDEO_CHAT) {
-        sendNotification(C::VIEW_SHOW_CHAT_FINISH_CONFIRM_VIEW);
+        chatEnded_ = true;
+        sendNotification(connectionLost_ ? C::VIEW_SHOW_CONNECT_SERVER_FAILED
+                                         : C::VIEW_SHOW_CHAT_FINISH_CONFIRM_VIEW);
     } else if (name == C::VIEW_CLOSE_CHAT_FINISH_CONFIRM_VIEW) {
         sendNotification(C::VIEW_CLOSE_VIDEO_CHAT_VIEW);
     }
+}
+
+// Without a connection nothing behind this screen works any more: the chat ends here, and the
+// connect-error dialog leads to a fresh registration, as on the user list.
+void VideoChatViewMediator::onConnectionLost() {
+    connectionLost_ = true;
+    sendNotification(chatEnded_ ? C::VIEW_SHOW_CONNECT_SERVER_FAILED : C::VIEW_END_VIDEO_CHAT);
 }
 
 void VideoChatViewMediator::onCreateComplete() {

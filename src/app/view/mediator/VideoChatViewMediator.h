@@ -41,10 +41,14 @@ private:
     void onMicSwitch();
     void addLine(const QString& message);
     void setMicLabel(bool on);
+    void onConnectionLost();
 
     int originalInputTextY_ = 0;
     bool micStatus_ = true;
     bool listMade_ = false;
+    // The chat has ended here; the connection to the call server is gone.
+    bool chatEnded_ = false;
+    bool connectionLost_ = false;
     QVariantList lines_;
     // Lines that came before the list of lines was made; shown once it is.
     QStringList early_;

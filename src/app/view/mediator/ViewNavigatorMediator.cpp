@@ -19,6 +19,7 @@
 #include "mvc/Facade.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/RuntimeServices.h"
+#include "platform/ui/ModalPopupHost.h"
 
 using C = AppConst;
 
@@ -121,5 +122,7 @@ void ViewNavigatorMediator::onBackKey(runtime::BackKeyEvent* event) {
     auto* screen = qobject_cast<AppScreenView*>(navigator_->activeView());
     if (!screen) return;
     event->cancel();
+    // A modal popup answers only to the screen beneath it, so that screen stays while it is open.
+    if (ui::ModalPopupHost::isOpenIn(screen)) return;
     if (!screen->swallowsBackKey()) navigator_->popView(AppStyle::CROSS_FADE_MS);
 }

@@ -20,10 +20,9 @@ Pub_PrepareHeaderGroup::Pub_PrepareHeaderGroup(QWidget* parent)
     setObjectName(QStringLiteral("Pub_PrepareHeaderGroup"));
     setFixedHeight(ui::Scale::px(RoomStyle::HEADER_HEIGHT));
     fillBackground(Pub_Style::PREPARE_HEADER_COLOR);
-    room::HeaderRow::arrange(this, {room::HeaderRow::fit(new Pub_ExplanePreviewModeButton())},
-                             shared::Widgets::textLabel(Pub_Style::PREPARE_CAPTION,
-                                                          RoomStyle::TEXT_TITLE, true,
-                                                          RoomStyle::TEXT, this),
-                             {room::HeaderRow::fit(new Pub_VideoSettingButton())});
-    hide();
+    room::HeaderRow::arrange(
+        this, {room::HeaderRow::fit(new Pub_ExplanePreviewModeButton())},
+        shared::Widgets::textLabel(Pub_Style::PREPARE_CAPTION, RoomStyle::TEXT_TITLE, true,
+                                     RoomStyle::TEXT, this),
+        {room::HeaderRow::fit(new Pub_VideoSettingButton())});
 }

@@ -67,6 +67,7 @@ void Pub_ChatViewMediator::registerPreparation() {
     chain(C::CONTROLLER_SUCCESS_GET_DEVICE_PERMISSION,
           {C::VIEW_SET_CAMERA_SETTING, C::VIEW_SET_MIC_SETTING, C::VIEW_SET_SPEAKER_VOLUME});
     on(C::CONTROLLER_SUCCESS_SET_CAMERA_SETTING, [this](const mvc::Notification&) {
+        preparationBegun_ = true;
         sendAll({C::VIEW_SET_PREPARE_MODE, C::VIEW_SHOW_EXPLANE_PREPARE_MODE});
         if (Pub_ChatView* screen = chatView()) {
             screen->handle()->add(new Pub_HandleNameView());
@@ -76,14 +77,19 @@ void Pub_ChatViewMediator::registerPreparation() {
     // sets the devices up again. An explanation still open when waiting begins leaves the
     // microphone and the camera as waiting has them.
     on(C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE, [this](const mvc::Notification&) {
-        if (waitingBegun_) {
+        if (!preparationBegun_ || waitingBegun_) {
             return;
         }
         sendAll({C::VIEW_SHOW_SOUND_DEVICE_SETTING, C::VIEW_ATTACH_CAMERA_TO_MAIN_VIDEO});
         sendNotification(C::VIEW_CHANGE_MIC_ON_OFF, {{QStringLiteral("is_on"), true}});
         sendNotification(C::VIEW_SET_DEFAULT_ROTATE);
     });
-    chain(C::VIEW_CLICK_EXPLANE_PREPARE_MODE, {C::VIEW_SHOW_EXPLANE_PREPARE_MODE});
+    // The prepare header, help button included, is on screen from the start, but the
+    // explanation comes by itself once preparation begins; a tap before that would only
+    // stack a second one.
+    on(C::VIEW_CLICK_EXPLANE_PREPARE_MODE, [this](const mvc::Notification&) {
+        if (preparationBegun_) sendNotification(C::VIEW_SHOW_EXPLANE_PREPARE_MODE);
+    });
     registerStepFailure(C::MODEL_FAILED_GET_DEVICE_SETTING, C::VIEW_GET_DEVICE_SETTING,
                         Pub_MsgConst::STEP_FAILED_DEVICE_SETTING);
 }

@@ -37,6 +37,8 @@ private:
 
     // From a confirmed start of waiting until a step of its chain fails.
     bool joinChainRunning_ = false;
+    // From the application of the camera settings on: the devices are ready to be set up.
+    bool preparationBegun_ = false;
     // From the server's first start-wait notice on.
     bool waitingBegun_ = false;
 };

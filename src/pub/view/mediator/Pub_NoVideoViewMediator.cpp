@@ -7,6 +7,14 @@
 
 using C = Pub_AppConst;
 
+namespace {
+const QString kRoomUserHash = QStringLiteral("room_user_hash");
+
+std::shared_ptr<Pub_ClientsProxy> clientsOf(mvc::Facade* core) {
+    return core ? core->retrieveProxy<Pub_ClientsProxy>(Pub_ClientsProxy::NAME) : nullptr;
+}
+}  // namespace
+
 Pub_NoVideoViewMediator::Pub_NoVideoViewMediator(Pub_NoVideoView* view)
     : RoomGroupMediator(NAME, view) {}
 
@@ -16,24 +24,50 @@ QStringList Pub_NoVideoViewMediator::listNotificationInterests() const {
 }
 
 void Pub_NoVideoViewMediator::handleNotification(const mvc::Notification& notification) {
-    QWidget* overlay = group();
-    if (!overlay) return;
-    if (notification.getName() != C::MODEL_GET_STATUS_CAMERA) {
-        overlay->show();
-        return;
+    const QString& name = notification.getName();
+    if (name == C::MODEL_GET_STATUS_CAMERA) {
+        takeCameraStatus(notification.getBody());
+    } else if (name == C::MODEL_LOST_PLAY_STREAM) {
+        if (QWidget* overlay = group()) overlay->show();
+    } else {
+        startTwoShot(notification.getBody());
     }
-    if (!isFromPartner(notification.getBody())) return;
-    bool isNumber = false;
-    const double status = notification.value(QStringLiteral("status")).toDouble(&isNumber);
-    overlay->setVisible(!isNumber || status != C::DEVICE_ON);
 }
 
-bool Pub_NoVideoViewMediator::isFromPartner(const QVariantMap& status) const {
-    const QString sender = status.value(QStringLiteral("room_user_hash")).toString();
-    const auto clients =
-        facade() ? facade()->retrieveProxy<Pub_ClientsProxy>(Pub_ClientsProxy::NAME) : nullptr;
-    if (sender.isEmpty() || !clients) return false;
-    // The partner is the audience member listed first, as for every other partner look-up.
-    const auto partner = clients->getClient(QStringLiteral("memberType"), C::MEMBER_TYPE_AUDIENCE);
-    return partner && partner->roomUserHash == sender;
+// A move that names nobody falls back to the first listed audience member.
+void Pub_NoVideoViewMediator::startTwoShot(const QVariantMap& move) {
+    const QString named = move.value(kRoomUserHash).toString();
+    partner_ = named.isEmpty() ? firstListedAudience() : named;
+    if (QWidget* overlay = group()) overlay->setVisible(!cameraOn_.value(partner_, false));
+}
+
+void Pub_NoVideoViewMediator::takeCameraStatus(const QVariantMap& status) {
+    const QString sender = status.value(kRoomUserHash).toString();
+    bool isNumber = false;
+    const double value = status.value(QStringLiteral("status")).toDouble(&isNumber);
+    const bool cameraOn = isNumber && value == C::DEVICE_ON;
+    rememberCameraStatus(sender, cameraOn);
+    QWidget* overlay = group();
+    if (overlay && !partner_.isEmpty() && sender == partner_) overlay->setVisible(!cameraOn);
+}
+
+// Only members still listed are kept, so the table is never longer than the member list.
+void Pub_NoVideoViewMediator::rememberCameraStatus(const QString& sender, bool cameraOn) {
+    for (auto it = cameraOn_.begin(); it != cameraOn_.end();) {
+        it = isListed(it.key()) ? std::next(it) : cameraOn_.erase(it);
+    }
+    if (!sender.isEmpty() && isListed(sender)) cameraOn_.insert(sender, cameraOn);
+}
+
+bool Pub_NoVideoViewMediator::isListed(const QString& roomUserHash) const {
+    const auto clients = clientsOf(facade());
+    return clients && clients->getClient(QStringLiteral("roomUserHash"), roomUserHash);
+}
+
+QString Pub_NoVideoViewMediator::firstListedAudience() const {
+    const auto clients = clientsOf(facade());
+    const auto first =
+        clients ? clients->getClient(QStringLiteral("memberType"), C::MEMBER_TYPE_AUDIENCE)
+                : nullptr;
+    return first ? first->roomUserHash : QString();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QHash>
+
 #include "room/view/mediator/RoomGroupMediator.h"
 
 class Pub_NoVideoView;
 
 // Shows the no-video overlay when a two-shot starts, when the partner's stream cannot be
 // played and when the partner reports its camera off; hides it when the partner reports it
-// on. Only the partner's own camera status counts: another member's says nothing about the
-// picture in the main video.
+// on. The partner is the member the two-shot move named; another member's camera status says
+// nothing about the picture in the main video. A viewer may report its camera before it is
+// moved into the two-shot, so each listed member's last report is kept and the move starts
+// from its partner's.
 class Pub_NoVideoViewMediator : public room::RoomGroupMediator {
     Q_OBJECT
 public:
@@ -19,5 +23,12 @@ public:
     void handleNotification(const mvc::Notification& notification) override;
 
 private:
-    bool isFromPartner(const QVariantMap& status) const;
+    void startTwoShot(const QVariantMap& move);
+    void takeCameraStatus(const QVariantMap& status);
+    void rememberCameraStatus(const QString& sender, bool cameraOn);
+    bool isListed(const QString& roomUserHash) const;
+    QString firstListedAudience() const;
+
+    QString partner_;
+    QHash<QString, bool> cameraOn_;
 };

@@ -43,13 +43,15 @@ CountDownView* CountDownViewMediator::bar() const {
     return qobject_cast<CountDownView*>(group());
 }
 
-// One bar counts down once in its life. A "second" that is not a number counts from 0.
+// One bar counts down once in its life. An announcement without a finite "second" says
+// nothing about when anything ends, so it is dropped: counting it from 0 would end a chat
+// that the server did not ask to end.
 void CountDownViewMediator::start(const QVariantMap& announcement) {
-    if (timer_) {
+    const double second = shared::RecordFields::toReal(announcement.value(QStringLiteral("second")));
+    if (timer_ || !std::isfinite(second)) {
         return;
     }
-    const double second = shared::RecordFields::toReal(announcement.value(QStringLiteral("second")));
-    countDownValue_ = std::isfinite(second) ? second : 0;
+    countDownValue_ = second;
     disconnectFlg_ = shared::RecordFields::toInteger(announcement.value(QStringLiteral("disconnect_flg")));
     showValue();
     if (CountDownView* view = bar()) {

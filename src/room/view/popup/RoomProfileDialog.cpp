@@ -116,12 +116,15 @@ void RoomProfileDialog::loadPicture(const QString& address) {
         connect(loader_, &http::PictureLoader::loaded, this, &RoomProfileDialog::showPicture);
         connect(loader_, &http::PictureLoader::failed, this, &RoomProfileDialog::pictureSettled);
     }
-    loader_->load(QUrl(address));
+    loader_->load(QUrl(address), pictureBox());
+}
+
+QSize RoomProfileDialog::pictureBox() {
+    return ui::Scale::size(RoomStyle::PROFILE_PICTURE_WIDTH, RoomStyle::PROFILE_PICTURE_HEIGHT);
 }
 
 void RoomProfileDialog::showPicture(const QImage& picture) {
-    const QSize box = ui::Scale::size(RoomStyle::PROFILE_PICTURE_WIDTH,
-                                      RoomStyle::PROFILE_PICTURE_HEIGHT);
+    const QSize box = pictureBox();
     pic_->setPixmap(
         QPixmap::fromImage(picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     pic_->show();

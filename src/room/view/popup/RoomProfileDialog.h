@@ -71,6 +71,7 @@ protected:
 private:
     QWidget* makeRow(const Row& row, const Shape& shape);
     void showPicture(const QImage& picture);
+    static QSize pictureBox();
     void scheduleResize();
     int scrollerTop() const;
 

@@ -30,18 +30,13 @@ ui::ImageSource Pub_ConfirmStartWaitDialog::BtnImgMeetOff() { return RoomImages:
 
 Pub_ConfirmStartWaitDialog::Pub_ConfirmStartWaitDialog(QWidget* parent)
     : FramedPopup(new Pub_DialogBase, parent),
-      scroller_(new QScrollArea(this)),
+      scroller_(shared::Widgets::scroller(this)),
       content_(new QWidget),
       message_(new QLabel(content_)),
       violationImg_(new QLabel(content_)),
       confirmTxt_(new QLabel(content_)),
       startBtn_(new Pub_ImageButton(content_)) {
     setFollowsView(true);
-    scroller_->setObjectName(QStringLiteral("scroller"));
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setWidgetResizable(true);
-    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller_->viewport()->setAutoFillBackground(false);
     content_->setObjectName(QStringLiteral("content"));
     shared::Widgets::fill(content_, Pub_Style::START_WAIT_CARD);
     message_->setObjectName(QStringLiteral("message"));

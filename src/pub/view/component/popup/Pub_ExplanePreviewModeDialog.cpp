@@ -1,6 +1,8 @@
 #include "pub/view/component/popup/Pub_ExplanePreviewModeDialog.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "platform/ui/Scale.h"
 #include "pub/constant/Pub_MsgConst.h"
@@ -49,13 +51,24 @@ QString explanation() {
 }  // namespace
 
 Pub_ExplanePreviewModeDialog::Pub_ExplanePreviewModeDialog(QWidget* parent)
-    : FramedPopup(new Pub_DialogBase, parent), message_(new QLabel(this)) {
+    : FramedPopup(new Pub_DialogBase, parent),
+      scroller_(shared::Widgets::scroller(this)),
+      message_(new QLabel) {
     setFollowsView(true);
     message_->setObjectName(QStringLiteral("message"));
     message_->setTextFormat(Qt::RichText);
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     shared::Widgets::styleText(message_, Pub_Style::EXPLANE_TEXT_SIZE, RoomStyle::TEXT);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(message_);
+    column->addStretch();
+    scroller_->setWidget(content);
+    // The scroller paints what it holds; the text lies straight on the panel.
+    content->setAutoFillBackground(false);
 }
 
 QString Pub_ExplanePreviewModeDialog::messageText() const { return message_->text(); }
@@ -70,5 +83,5 @@ void Pub_ExplanePreviewModeDialog::applyLayoutRule() { fillViewBelowTop(RoomStyl
 
 void Pub_ExplanePreviewModeDialog::contentChanged() {
     const int pad = Scale::px(RoomStyle::DIALOG_MARGIN);
-    message_->setGeometry(base()->panelGeometry().adjusted(pad, pad, -pad, -pad));
+    scroller_->setGeometry(base()->panelGeometry().adjusted(pad, pad, -pad, -pad));
 }
