@@ -133,7 +133,9 @@ std::optional<QVariantMap> AudRole::dialogInfo(const Aud_ClientsProxy& clients) 
     const auto me = clients.getMyClient();
     const auto performer =
         clients.getClient(QStringLiteral("memberType"), AppConst::MEMBER_TYPE_PUBLISHER);
-    if (!me || !performer) return std::nullopt;
+    // Before the room has sent the viewer's own record there is no tier to show or change: a
+    // change is announced to the room, which is not connected yet.
+    if (!me || !performer || me->roomUserHash.isEmpty()) return std::nullopt;
     return QVariantMap{{QStringLiteral("my_quality"), me->qualitySetting},
                        {QStringLiteral("parter_quality"), performer->qualitySetting}};
 }

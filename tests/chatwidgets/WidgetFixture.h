@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "support/FakeRuntime.h"
 #include "support/NotificationJournal.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenShot.h"
 
 // A role's core whose commands are all replaced by the journal, with its room widgets made
 // and initialized as their screen would, on a fake clock.
@@ -57,10 +57,8 @@ public:
     void send(const QString& name, const QVariantMap& body) { core->sendNotification(name, body); }
 
     static void saveScreen(QWidget* widget, const QString& name) {
-        const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
-        QDir().mkpath(dir);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        EXPECT_TRUE(ScreenShot::save(widget, name));
     }
 
     FakeRuntime fakeRuntime;

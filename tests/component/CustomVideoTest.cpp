@@ -14,6 +14,7 @@
 #include "platform/media/StreamPlayer.h"
 #include "platform/rtmp/NetStream.h"
 #include "support/PatternCamera.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -60,10 +61,8 @@ protected:
         return shown;
     }
     QImage grabScreen(const QString& name) {
-        const QImage image = screen_.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
-        image.save(QStringLiteral(PELIVO_BINARY_DIR "/screens/%1.png").arg(name));
-        return image;
+        ScreenShot::save(&screen_, name);
+        return screen_.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     void feedStream(const QImage& image) {
         media::StreamPlayer::of(&stream_)->videoSink().present(image, 0);

@@ -5,19 +5,24 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
+#include "aud/constant/Aud_AppConst.h"
 #include "aud/model/Aud_SystemParamProxy.h"
 #include "aud/view/component/Aud_ChatView.h"
 #include "aud/view/component/subview/Aud_MainVideoView.h"
 #include "aud/view/component/subview/Aud_SubVideoView.h"
 #include "room/view/CountDownView.h"
+#include "room/view/popup/RoomPopup.h"
 #include "mvc/Facade.h"
 #include "platform/media/Camera.h"
 #include "platform/text/UrlFormDecoder.h"
 
 namespace {
+
+using A = Aud_AppConst;
 
 const QString kPublisherInfo = QStringLiteral("/sp/audience/app/chat/php/get_publisher_info.php");
 
@@ -180,6 +185,58 @@ TEST_F(AudienceClickSessionTest, PeepTwoShotPresentProfileQualityAndLeaveByTaps)
     EXPECT_EQ(callsOf("requestOfflineClient").size(), 1);
     ASSERT_TRUE(waitForEndScreen());
     shoot("09_end");
+}
+
+// Taps the window where a finger on widget's centre moved by offset lands, on whatever widget
+// lies there, as a person taps a control whether it takes the tap or not.
+void tapWindowAt(QWidget* widget, const QPoint& offset = {}) {
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center() + offset);
+    QWidget* hit = window->childAt(at);
+    QTest::mouseClick(hit ? hit : window, Qt::LeftButton, {}, (hit ? hit : window)->mapFrom(window, at));
+}
+
+// A two-shot viewer's screen is up while its connect info is still on the way (held back by
+// the stand-in): the microphone, the camera and the quality toggles wait for the room, and a
+// tap on them before then ends nothing. The sessions above tap them once in the room.
+TEST_F(AudienceClickSessionTest, TapsBeforeTheViewerIsInTheRoomEndNothing) {
+    armPerformer(-1);
+    ASSERT_TRUE(dev.script("/sp/audience/app/chat/php/get_connect_info.php", "noanswer"));
+    launchAs(launchRecord({{"chat_mode", "4"}}));
+    ASSERT_TRUE(waitForHeard(A::VIEW_SET_TWO_SHOT_MODE));
+    QPointer<QWidget> mic;
+    QPointer<QWidget> camera;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            mic = screen() ? screen()->findChild<QWidget*>("Aud_MicButton") : nullptr;
+            camera = screen() ? screen()->findChild<QWidget*>("Aud_CameraSettingButton") : nullptr;
+            return mic && camera && mic->isVisible() && camera->isVisible();
+        },
+        kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return requestsTo("/sp/audience/app/chat/php/get_connect_info.php").size() == 1; }, kWaitMs));
+
+    for (const QPoint& offset : {QPoint(0, 0), QPoint(15, 0), QPoint(-10, 18)}) {
+        if (mic) tapWindowAt(mic, offset);
+        if (camera) tapWindowAt(camera, offset);
+        if (QWidget* rows = popups.widget("cam_list_rows", 0)) tapWindowAt(rows, {0, -rows->height() / 3});
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(journal->count(A::VIEW_SHOW_END_VIEW), 0) << "after the icon bar's taps";
+    ASSERT_TRUE(popups.tap("Aud_VideoSettingButton"));
+    ASSERT_TRUE(popups.waitFor("Aud_VideoSettingDialog"));
+    for (const char* toggle : {"Aud_MyQualityButton", "Aud_PartnerQualityButton"}) {
+        QWidget* quality = popups.waitFor("Aud_VideoSettingDialog")->findChild<QWidget*>(toggle);
+        ASSERT_TRUE(quality) << toggle;
+        tapWindowAt(quality);
+        tapWindowAt(quality, {quality->width() / 4, 0});
+    }
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(popups.click("Aud_VideoSettingDialog", "close_btn"));
+    EXPECT_EQ(journal->count(A::MODEL_FAILED_CONNECT_SERVER), 0);
+    EXPECT_EQ(journal->count(A::VIEW_SHOW_END_VIEW), 0);
+    EXPECT_NE(screen(), nullptr) << "the room screen stays";
+    shoot("13_two_shot_before_joining");
 }
 
 // A viewer who came to peep and is moved into the two-shot goes out on its microphone: it sees

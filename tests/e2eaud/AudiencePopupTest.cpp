@@ -12,6 +12,7 @@
 #include "aud/view/component/subview/Aud_DataButton.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "mvc/Facade.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(AudiencePopupTest, ProfileCardShowsThePerformerAndThePictureServedByTheSt
     EXPECT_EQ(requestsTo("/sp/img/profile.png").size(), 1);
     EXPECT_FALSE(card->picture()->pixmap().isNull());
     QTest::qWait(50);
-    card->grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/aud_profile_dialog_picture.png"));
+    ScreenShot::save(card, QStringLiteral("aud_profile_dialog_picture"));
 }
 
 // A picture address that is not a web address is never fetched; the card shows without one.

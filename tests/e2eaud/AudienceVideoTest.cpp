@@ -2,7 +2,6 @@
 
 #ifdef PELIVO_DEVSERVER
 
-#include <QDir>
 #include <QTest>
 
 #include "aud/constant/Aud_AppConst.h"
@@ -11,6 +10,7 @@
 #include "aud/view/component/subview/Aud_MainVideoView.h"
 #include "aud/view/component/subview/Aud_SubVideoView.h"
 #include "component/VideoSurface.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -61,8 +61,7 @@ TEST_F(AudienceVideoTest, TwoShotShowsThePerformerAndTheOwnCameraAndTradesTurns)
     EXPECT_EQ(main->rotate(), -90);
     EXPECT_EQ(main->sourceWidth(), 480);
     QTest::qWait(50);
-    QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
-    screen()->grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/aud_video_two_shot.png"));
+    ScreenShot::save(screen(), QStringLiteral("aud_video_two_shot"));
 }
 
 }  // namespace

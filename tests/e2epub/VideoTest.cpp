@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -11,6 +10,7 @@
 #include "pub/view/component/subview/Pub_MainVideoView.h"
 #include "pub/view/component/subview/Pub_NoVideoView.h"
 #include "pub/view/component/subview/Pub_SubVideoView.h"
+#include "support/ScreenShot.h"
 
 using C = Pub_AppConst;
 
@@ -29,8 +29,7 @@ protected:
                                kWaitMs);
     }
     void saveScreen(const QString& name) {
-        QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
-        screen()->grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/%1.png").arg(name));
+        ScreenShot::save(screen(), name);
     }
 };
 

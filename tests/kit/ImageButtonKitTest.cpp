@@ -2,9 +2,11 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "ScreenShots.h"
 #include "aud/view/component/subview/Aud_ImageButton.h"
+#include "platform/ui/Scale.h"
 #include "pub/view/component/subview/Pub_ImageButton.h"
 #include "pub/view/component/subview/Pub_ImageRaidoButton.h"
 #include "pub/view/component/subview/Pub_ImageToggleButton.h"
@@ -119,16 +121,53 @@ TEST(ImageButtonTest, ButtonWithoutPictureIgnoresEnabledAndMissingPictureIsInval
     EXPECT_EQ(broken.skin().currentState(), "invalid");
 }
 
-// The close button is a disc: its transparent corners are not the button.
-TEST(ImageButtonTest, TouchesLandOnlyOnThePicture) {
-    Pub_ImageButton button;
-    button.setSource(kClose);
-    button.show();
-    PointerLog log(&button);
-    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_TRUE(log.events.isEmpty());
-    QTest::mouseClick(&button, Qt::LeftButton, {}, centre(&button));
-    EXPECT_EQ(log.events, QStringList({"over", "down", "up", "click"}));
+// The translucent discs (the frame's close button, the camera and mosaic buttons) take a tap
+// anywhere on the disc, as a finger lands, not only on the glyph's strokes; their transparent
+// corners are not the button. At 240 dpi, where a 96-unit disc is 72 px wide.
+TEST(ImageButtonTest, ATapAnywhereOnTheDiscIsTheButtonsAndItsCornersAreNot) {
+    struct Dpi240 {
+        Dpi240() { ui::Scale::setRuntimeDpi(240); }
+        ~Dpi240() { ui::Scale::setRuntimeDpi(ui::Scale::APPLICATION_DPI); }
+    } dpi;
+    struct Picture {
+        const char* name;
+        ui::ImageSource source;
+    };
+    const QList<Picture> pictures{
+        {"pub close_btn", kClose},
+        {"aud close_btn", RoomImages::aud(QStringLiteral("close_btn"))},
+        {"btn_cam_setting", RoomImages::pub(QStringLiteral("btn_cam_setting"))},
+        {"no_mosaic", RoomImages::pub(QStringLiteral("no_mosaic"))},
+    };
+    // Distances from the centre in pixels, in eight directions.
+    const QList<int> onTheDisc{0, 8, 15, 18, 24, 30};
+    const QList<QPoint> corners{{1, 1}, {70, 1}, {1, 70}, {70, 70}, {6, 6}};
+    for (const Picture& picture : pictures) {
+        Pub_ImageButton button;
+        button.setSource(picture.source);
+        button.show();
+        ASSERT_EQ(button.size(), QSize(72, 72)) << picture.name;
+        const QImage painted = button.grab().toImage();
+        PointerLog log(&button);
+        for (int distance : onTheDisc) {
+            for (int step = 0; step < 8; ++step) {
+                const double angle = step * M_PI / 4;
+                const QPoint at = centre(&button) + QPoint(qRound(distance * std::cos(angle)),
+                                                           qRound(distance * std::sin(angle)));
+                log.events.clear();
+                QTest::mouseClick(&button, Qt::LeftButton, {}, at);
+                EXPECT_TRUE(log.events.contains("click"))
+                    << picture.name << " at " << at.x() << "," << at.y();
+                EXPECT_GT(qAlpha(painted.pixel(at)), 0)
+                    << picture.name << " not painted at " << at.x() << "," << at.y();
+            }
+        }
+        for (const QPoint& corner : corners) {
+            log.events.clear();
+            QTest::mouseClick(&button, Qt::LeftButton, {}, corner);
+            EXPECT_FALSE(log.events.contains("click")) << picture.name << " corner " << corner.x();
+        }
+    }
 }
 
 class ToggleTest : public ::testing::Test {

@@ -1,6 +1,5 @@
 #include "ScreenFixture.h"
 
-#include <QDir>
 #include <QTest>
 
 #include "app/constant/AppConst.h"
@@ -10,6 +9,7 @@
 #include "app/view/mediator/PelivoDialogNavigatorMediator.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/Scale.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -86,7 +86,5 @@ AppPopupView* ScreenFixture::openPopup() const {
 
 void ScreenFixture::shoot(const QString& name) {
     QTest::qWait(250);
-    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(window->grab().save(dir + "/" + name + ".png"));
+    EXPECT_TRUE(ScreenShot::save(window.get(), name));
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -22,6 +21,7 @@
 #include "app/view/component/subview/UserListModel.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Scale.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -46,9 +46,7 @@ protected:
     static void save(QWidget* widget, const QString& name) {
         widget->show();
         QTest::qWait(20);
-        const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens/gallery");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(widget->grab().save(dir + "/" + name + ".png"));
+        EXPECT_TRUE(ScreenShot::save(widget, "gallery/" + name));
     }
     static QSize stage() { return ui::Scale::size(720, 1280); }
 };

@@ -51,7 +51,9 @@ TEST_F(AudPopupNavigatorTest, VersionUpdatePromptHasFixedTextsAndOnlyOk) {
     EXPECT_FALSE(prompt->findChild<room::ImageButton*>("close_btn")->isVisible());
     EXPECT_EQ(prompt->geometry(), QRect(0, (960 - 255) / 2, 540, 255));
     EXPECT_TRUE(saveScreen(navigator.get(), "aud_need_update"));
-    click<room::ImageButton>(prompt, "ok_btn");
+    expectFramedLayout(prompt, "message", "ok_btn");
+    // A finger towards the end of the pill.
+    tapAt(prompt->findChild<room::ImageButton*>("ok_btn"), {80, -20});
     EXPECT_EQ(log->sent, QStringList{C::VIEW_SHOW_STORE});
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
 #include "room/view/mediator/RoomDialogNavigatorMediator.h"
+#include "room/view/popup/FramedPopup.h"
 #include "room/view/popup/RoomPopup.h"
 
 // Every notification a popup navigator sends, in order.
@@ -82,6 +84,33 @@ protected:
         ASSERT_NE(target, nullptr) << name.toStdString();
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         settle();
+    }
+    // Taps the window where a finger on target's centre moved by offset lands, on whatever
+    // widget lies there.
+    void tapAt(QWidget* target, const QPoint& offset = {}) {
+        ASSERT_NE(target, nullptr);
+        const QPoint at = target->mapTo(navigator.get(), target->rect().center() + offset);
+        QWidget* hit = navigator->childAt(at);
+        ASSERT_NE(hit, nullptr);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(navigator.get(), at));
+        settle();
+    }
+    // The message lies in the frame's panel and shows whole; the button, when given, shows
+    // under the panel inside the popup.
+    static void expectFramedLayout(room::FramedPopup* popup, const QString& message,
+                                   const QString& button = {}) {
+        ASSERT_NE(popup, nullptr);
+        const QRect panel = popup->base()->panelGeometry();
+        auto* text = popup->findChild<QLabel*>(message);
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(panel.contains(text->geometry())) << message.toStdString();
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << message.toStdString();
+        if (button.isEmpty()) return;
+        auto* control = popup->findChild<QWidget*>(button);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isVisible()) << button.toStdString();
+        EXPECT_GT(control->y(), panel.bottom()) << button.toStdString();
+        EXPECT_TRUE(popup->rect().contains(control->geometry())) << button.toStdString();
     }
     QRect viewRect() const { return navigator->activeView()->geometry(); }
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTest>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -145,6 +146,7 @@ TEST_F(PubPopupNavigatorTest, NoticeClosesOnlyByItsCloseButtonAndSendsNothing) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->title(), Pub_MsgConst::ALREADY_LOGGED_IN_TITLE);
     EXPECT_EQ(notice->message(), Pub_MsgConst::ALREADY_LOGGED_IN_MESSAGE);
+    expectFramedLayout(notice, "msg");
     click<room::ImageButton>(notice, "close_btn");
     EXPECT_EQ(openCount(), 0);
     EXPECT_TRUE(log->sent.isEmpty());
@@ -156,18 +158,27 @@ TEST_F(PubPopupNavigatorTest, VersionUpdateOkOpensTheStoreOnce) {
     EXPECT_EQ(openCount(), 2);
     room::RoomPopup* prompt = open("Pub_NeedVersionUpDialog");
     EXPECT_FALSE(prompt->findChild<room::ImageButton*>("close_btn")->isVisible());
-    click<room::ImageButton>(prompt, "ok_btn");
+    expectFramedLayout(qobject_cast<room::FramedPopup*>(prompt), "message", "ok_btn");
+    tapAt(prompt->findChild<room::ImageButton*>("ok_btn"), {-80, 20});
     EXPECT_EQ(log->sent, QStringList{C::VIEW_SHOW_STORE});
     EXPECT_EQ(openCount(), 1);
 }
 
+// Each tap lands where a finger does, anywhere on the close button's disc, on whatever widget
+// of the window lies there.
 TEST_F(PubPopupNavigatorTest, ExplanationCloseAsksForTheFollowUpEveryTime) {
-    for (int i = 0; i < 2; ++i) {
+    const QList<QPoint> fromCentre{{0, 0}, {15, 0}, {0, 18}, {-18, 0}, {0, -15}, {11, 11}, {-13, 13}};
+    for (const QPoint& offset : fromCentre) {
+        log->sent.clear();
         send(C::VIEW_SHOW_EXPLANE_PREPARE_MODE);
-        click<room::ImageButton>(open("Pub_ExplanePreviewModeDialog"), "close_btn");
+        room::RoomPopup* explanation = open("Pub_ExplanePreviewModeDialog");
+        ASSERT_NE(explanation, nullptr);
+        tapAt(explanation->findChild<room::ImageButton*>("close_btn"), offset);
+        EXPECT_EQ(log->sent, QStringList{C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE})
+            << offset.x() << "," << offset.y() << " from the centre";
+        EXPECT_EQ(open("Pub_ExplanePreviewModeDialog"), nullptr);
+        send(C::VIEW_SHOW_END_VIEW);
     }
-    EXPECT_EQ(log->sent, QStringList({C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE,
-                                      C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE}));
 }
 
 // The explanation's text scrolls when the view is too short for it, as on a phone turned

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "pub/view/mediator/Pub_DialogNavigatorMediator.h"
 #include "room/view/popup/RoomPopup.h"
 #include "support/FakeRuntime.h"
+#include "support/ScreenShot.h"
 
 // Hears the names a test watches for, each with its body, in arrival order.
 class HeardNames : public mvc::Mediator {
@@ -138,9 +138,7 @@ public:
 
     // Renders widget to build/screens/<name>.png for a look.
     static void screenshot(QWidget* widget, const QString& name) {
-        const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        EXPECT_TRUE(ScreenShot::save(widget, name));
     }
 
     FakeRuntime fakeRuntime;

@@ -184,6 +184,9 @@ TEST(GetDialogInfoTest, EachRoleAnswersItsValuesAndNothingWithoutRecords) {
     cores.pub->sendNotification(C::VIEW_GET_DIALOG_INFO);
     cores.performer().qualitySetting = 1;
     cores.aud->sendNotification(C::VIEW_GET_DIALOG_INFO);
+    EXPECT_TRUE(cores.audAnswers->answers().empty()) << "the viewer's own record is not the room's yet";
+    cores.audMe().roomUserHash = "viewer-room";
+    cores.aud->sendNotification(C::VIEW_GET_DIALOG_INFO);
     ASSERT_EQ(cores.pubAnswers->answers().size(), 1u);
     EXPECT_EQ(cores.pubAnswers->answers().front().body, QVariantMap({{"chat_mode", 5}}));
     ASSERT_EQ(cores.audAnswers->answers().size(), 1u);

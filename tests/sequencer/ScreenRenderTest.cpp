@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QImage>
 
 #include "SequencerFixture.h"
@@ -13,6 +12,7 @@
 #include "room/view/RoomArea.h"
 #include "room/view/RoomGroup.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -64,8 +64,6 @@ TYPED_TEST_SUITE(ScreenRenderTest, Screens);
 
 // The stage is 720 x 1280 layout units whatever the phone; the DPI scales it and its bars.
 TYPED_TEST(ScreenRenderTest, RendersTheStageScaledToEachDpi) {
-    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
-    QDir().mkpath(dir);
     for (const auto& [dpi, stage, header] :
          {std::tuple(160, QSize(360, 640), 44), std::tuple(240, QSize(540, 960), 66),
           std::tuple(320, QSize(720, 1280), 88)}) {
@@ -73,7 +71,7 @@ TYPED_TEST(ScreenRenderTest, RendersTheStageScaledToEachDpi) {
         const QImage screen = this->view->grab().toImage();
         EXPECT_EQ(screen.size(), stage) << dpi;
         EXPECT_EQ(this->headerHeight(), header) << dpi;
-        EXPECT_TRUE(screen.save(QStringLiteral("%1/%2_%3.png").arg(dir, TypeParam::FILE).arg(dpi)));
+        EXPECT_TRUE(ScreenShot::save(this->view, QStringLiteral("%1_%2").arg(TypeParam::FILE).arg(dpi)));
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "shell/SplashScreenView.h"
 #include "support/FakeRuntime.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenShot.h"
 
 using shell::ApplicationView;
 using shell::Pelivo;
@@ -101,8 +101,6 @@ TEST_F(PelivoTest, StartsOnTheLaunchViewScaledToTheRuntimeDpiAndLaunchesTheColdQ
 
 // The window is the 720 x 1280 stage scaled by the runtime DPI: 540 x 960 at the default 240.
 TEST_F(PelivoTest, LaunchScreenIsTheStageScaledToEachDpi) {
-    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
-    QDir().mkpath(dir);
     for (const auto& [dpi, stage] : {std::pair(160, QSize(360, 640)),
                                      std::pair(240, QSize(540, 960)),
                                      std::pair(320, QSize(720, 1280))}) {
@@ -126,7 +124,7 @@ TEST_F(PelivoTest, LaunchScreenIsTheStageScaledToEachDpi) {
         const int logoSide = stage.width() * 400 / 720;
         EXPECT_EQ(pelivo.applicationView()->logo()->size(), QSize(logoSide, logoSide)) << dpi;
         EXPECT_TRUE(logoShows(screen)) << "the logo is drawn";
-        EXPECT_TRUE(screen.save(QStringLiteral("%1/launch_%2.png").arg(dir).arg(dpi)));
+        EXPECT_TRUE(ScreenShot::save(&pelivo, QStringLiteral("launch_%1").arg(dpi)));
         shell::Application::getInstance()->reset();
     }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +11,7 @@
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/view/component/Pub_EndView.h"
 #include "shell/Application.h"
+#include "support/ScreenShot.h"
 
 using shell::Application;
 
@@ -80,9 +80,7 @@ TEST_P(RoomEndScreenTest, EndScreenReplacesTheRoomAndEndsTheSession) {
     auto* exit = navigator.activeView()->findChild<QWidget*>("exit_btn");
     ASSERT_NE(exit, nullptr);
     EXPECT_TRUE(exit->isVisible());
-    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(navigator.grab().save(dir + "/" + GetParam().screen + ".png"));
+    EXPECT_TRUE(ScreenShot::save(&navigator, GetParam().screen));
     QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
     auto* label = navigator.activeView()->findChild<QWidget*>("label");
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());

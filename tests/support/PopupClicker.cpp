@@ -1,9 +1,9 @@
 #include "support/PopupClicker.h"
 
-#include <QDir>
 #include <QTest>
 
 #include "room/view/popup/RoomPopup.h"
+#include "support/ScreenShot.h"
 
 room::RoomPopup* PopupClicker::find(const QString& kind) const {
     for (room::RoomPopup* popup : window_->findChildren<room::RoomPopup*>()) {
@@ -60,7 +60,5 @@ bool PopupClicker::tap(const QString& name, int timeoutMs) const {
 }
 
 void PopupClicker::shoot(const QString& name) const {
-    const QString dir = QStringLiteral(PELIVO_BINARY_DIR "/screens");
-    QDir().mkpath(dir);
-    window_->window()->grab().save(dir + '/' + name + QStringLiteral(".png"));
+    ScreenShot::save(window_->window(), name);
 }

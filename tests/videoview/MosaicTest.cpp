@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QSlider>
 #include <QTest>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "pub/view/mediator/Pub_MosaicButtonMediator.h"
 #include "pub/view/mediator/Pub_MosaicLevelSliderMediator.h"
 #include "store/StoreSandbox.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -104,8 +104,7 @@ protected:
         return screen_->findChild<Pub_MosaicLevelSlider*>(QStringLiteral("mosaic_level_slider"));
     }
     void saveScreen(const QString& name) {
-        QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
-        screen_->grab().save(QStringLiteral(PELIVO_BINARY_DIR "/screens/%1.png").arg(name));
+        ScreenShot::save(screen_.get(), name);
     }
 
     StoreSandbox sandbox_;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTest>
 #include <memory>
 
@@ -10,6 +9,7 @@
 #include "pub/view/Pub_Style.h"
 #include "pub/view/component/subview/Pub_NoVideoView.h"
 #include "pub/view/mediator/Pub_NoVideoViewMediator.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -151,9 +151,8 @@ TEST_F(NoVideoViewTest, PaintsItsFillWithThePictureInTheMiddle) {
     screen_.resize(540, 960);
     overlay_->setGeometry(0, 0, 540, 960);
     move();
+    ScreenShot::save(overlay_, QStringLiteral("pub_no_video"));
     const QImage shot = overlay_->grab().toImage();
-    QDir().mkpath(QStringLiteral(PELIVO_BINARY_DIR "/screens"));
-    shot.save(QStringLiteral(PELIVO_BINARY_DIR "/screens/pub_no_video.png"));
     EXPECT_EQ(shot.pixelColor(10, 10), QColor(Pub_Style::NO_VIDEO_FILL));
     EXPECT_NE(shot.pixelColor(270, 480), QColor(Pub_Style::NO_VIDEO_FILL));
 }

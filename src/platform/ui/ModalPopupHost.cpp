@@ -30,6 +30,12 @@ void ModalPopupHost::placeAt(QWidget* popup, QWidget* screen, const QPoint& poin
 
 void ModalPopupHost::centreOver(QWidget* popup, QWidget* screen) {
     popup->adjustSize();
+    // adjustSize measures a child's wrapped texts at widths of their own choosing; the popup's
+    // column needs the height for the width it has.
+    if (popup->hasHeightForWidth()) {
+        popup->ensurePolished();
+        popup->resize(popup->width(), popup->heightForWidth(popup->width()));
+    }
     const QPoint centre = screen->rect().center();
     placeAt(popup, screen,
             centre - QPoint(popup->width() / 2, popup->height() / 2) + QPoint(1, 1));

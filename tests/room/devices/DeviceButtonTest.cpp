@@ -34,6 +34,7 @@ protected:
     // What the taps on widget sent, after what its creation sent.
     std::vector<AnswerRecorder::Answer> tapsOn(bool publisher, QWidget* widget, int taps) {
         place(widget);
+        if (!publisher) viewerJoins();
         const size_t before = heard(publisher).answers().size();
         for (int i = 0; i < taps; ++i) tap(widget);
         return {heard(publisher).answers().begin() + qsizetype(before), heard(publisher).answers().end()};
@@ -70,6 +71,14 @@ std::function<void(const QVariantMap&, const QVariantMap&, QWidget*)> flips(cons
     };
 }
 
+// Each tap flips the state the toggle showed before it.
+std::function<void(const QVariantMap&, const QVariantMap&, QWidget*)> alternates(const char* key) {
+    return [key](const QVariantMap& first, const QVariantMap& second, QWidget*) {
+        ASSERT_TRUE(first.value(key).isValid());
+        EXPECT_NE(first.value(key), second.value(key));
+    };
+}
+
 void newSoundEachTap(const QVariantMap& first, const QVariantMap& second, QWidget*) {
     ASSERT_TRUE(first.value("sound").canConvert<media::Sound>());
     EXPECT_TRUE(first.value("sound").value<media::Sound>().source().toString().endsWith("sound_check.wav"));
@@ -88,6 +97,36 @@ TEST_P(DeviceButtonTaps, EveryTapSendsItsOneNotification) {
     c.body(sent[0].body, sent[1].body, widget);
 }
 
+// The viewer's controls whose tap reaches the room wait until the viewer has joined it: a tap
+// before then, anywhere on the control, sends nothing.
+class ViewerControlsBeforeJoining : public DeviceButtons, public testing::WithParamInterface<TapCase> {};
+
+TEST_P(ViewerControlsBeforeJoining, TakeTapsOnlyOnceInTheRoom) {
+    const TapCase& c = GetParam();
+    QWidget* widget = place(c.make());
+    cores.aud->sendNotification(A::VIEW_SET_TWO_SHOT_MODE);
+    settle();
+    EXPECT_FALSE(widget->isEnabled());
+    const size_t before = heard(false).answers().size();
+    for (const QPoint& offset : {QPoint(0, 0), QPoint(widget->width() / 4, 0), QPoint(0, widget->height() / 4)}) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center() + offset);
+    }
+    EXPECT_FALSE(RoomCores::names(heard(false)).mid(qsizetype(before)).contains(c.sent));
+    viewerJoins();
+    EXPECT_TRUE(widget->isEnabled());
+    tap(widget);
+    EXPECT_TRUE(RoomCores::names(heard(false)).mid(qsizetype(before)).contains(c.sent));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ViewerControlsBeforeJoining,
+    testing::Values(
+        TapCase{"camera", false, [] { return new Aud_CameraSettingButton; }, C::VIEW_CLICK_CAMERA_SETTING, targetsTheButton},
+        TapCase{"mic", false, [] { return new Aud_MicButton; }, C::VIEW_CLICK_MIC_SETTING, targetsTheButton},
+        TapCase{"myQuality", false, [] { return new Aud_MyQualityButton; }, A::VIEW_CLICK_MY_VIDEO_QUALITY, alternates("is_high")},
+        TapCase{"partnerQuality", false, [] { return new Aud_PartnerQualityButton; }, A::VIEW_CLICK_PARTNER_VIDEO_QUALITY, alternates("is_high")}),
+    [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.label); });
+
 INSTANTIATE_TEST_SUITE_P(
     Table, DeviceButtonTaps,
     testing::Values(
@@ -100,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"speakerCheck", true, [] { return new Pub_CheckSoundButton; }, C::VIEW_PLAY_SOUND_CHECK, newSoundEachTap},
         TapCase{"pubMic", true, [] { return new Pub_MicButton; }, C::VIEW_CLICK_MIC_SETTING, flips("is_on")},
         TapCase{"audMic", false, [] { return new Aud_MicButton; }, C::VIEW_CLICK_MIC_SETTING, flips("is_on")},
-        TapCase{"myQuality", false, [] { return new Aud_MyQualityButton; }, A::VIEW_CLICK_MY_VIDEO_QUALITY, flips("is_high")},
-        TapCase{"partnerQuality", false, [] { return new Aud_PartnerQualityButton; }, A::VIEW_CLICK_PARTNER_VIDEO_QUALITY, flips("is_high")}),
+        TapCase{"myQuality", false, [] { return new Aud_MyQualityButton; }, A::VIEW_CLICK_MY_VIDEO_QUALITY, alternates("is_high")},
+        TapCase{"partnerQuality", false, [] { return new Aud_PartnerQualityButton; }, A::VIEW_CLICK_PARTNER_VIDEO_QUALITY, alternates("is_high")}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The performer's rotate buttons name the video by the chat mode of the dialog info.

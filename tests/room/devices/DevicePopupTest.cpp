@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PubVideoSetting,
 
 TEST_F(DevicePopups, ViewerVideoSettingShowsTheRecordsQualities) {
     cores.audMe().qualitySetting = 3;
+    cores.audMe().roomUserHash = "viewer-room";
     cores.performer().qualitySetting = 2;
     cores.aud->sendNotification(A::VIEW_SHOW_VIDEO_SETTING);
     settle();

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "aud/constant/Aud_AppConst.h"
 #include "aud/view/mediator/Aud_DialogNavigatorMediator.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/Scale.h"
@@ -71,6 +72,15 @@ protected:
     static void tap(QWidget* widget) {
         ASSERT_NE(widget, nullptr);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    // A two-shot viewer: the room has sent the viewer its own record (the viewer has joined),
+    // and the video-setting values that come with it.
+    void viewerJoins() {
+        cores.aud->sendNotification(Aud_AppConst::VIEW_SET_TWO_SHOT_MODE);
+        cores.audMe().roomUserHash = QStringLiteral("viewer-room");
+        cores.aud->sendNotification(RoomAppConst::MODEL_GET_ADD_MY_CLIENT, {{"hash", "viewer"}});
+        cores.aud->sendNotification(RoomAppConst::VIEW_GET_DIALOG_INFO);
+        settle();
     }
     // The names heard since the last clear, in order.
     QStringList names(bool publisher) const { return RoomCores::names(heard(publisher)); }

@@ -86,6 +86,8 @@ TEST_F(MicButtons, TheViewerCanSwitchOnlyInATwoShotAndATapOnAGreyButtonDoesNothi
     tap(button);
     EXPECT_FALSE(button->isSelected()) << "no flip";
     EXPECT_EQ(clicks(false), 0);
+    cores.aud->sendNotification(A::MODEL_GET_ADD_MY_CLIENT, {{"hash", "viewer"}});
+    EXPECT_FALSE(button->isEnabled()) << "peeping, in the room";
     cores.aud->sendNotification(A::VIEW_SET_TWO_SHOT_MODE);
     tap(button);
     EXPECT_TRUE(button->isSelected());

@@ -8,7 +8,10 @@ Aud_QualityButtonMediator::Aud_QualityButtonMediator(QString name, room::ImageTo
                                                      QString key, QString notification)
     : RoomToggleMediator(std::move(name), button, std::move(notification),
                          QStringLiteral("is_high")),
-      key_(std::move(key)) {}
+      key_(std::move(key)) {
+    // The dialog's values come once the viewer is in the room, and with them the toggle.
+    if (button) button->setEnabled(false);
+}
 
 QStringList Aud_QualityButtonMediator::listNotificationInterests() const {
     return {C::CONTROLLER_SUCCESS_GET_DIALOG_INFO};
@@ -16,6 +19,7 @@ QStringList Aud_QualityButtonMediator::listNotificationInterests() const {
 
 void Aud_QualityButtonMediator::handleNotification(const mvc::Notification& notification) {
     if (room::ImageToggleButton* button = toggle()) {
+        button->setEnabled(true);
         button->setSelected(notification.value(key_).toInt() == C::QUALITY_HIGH);
     }
 }

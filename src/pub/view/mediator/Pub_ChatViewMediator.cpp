@@ -117,6 +117,12 @@ void Pub_ChatViewMediator::registerWaiting() {
                         Pub_MsgConst::STEP_FAILED_WAIT_INFO);
     registerStepFailure(C::MODEL_FAILED_GET_CONNECT_INFO, C::VIEW_GET_CONNECT_INFO,
                         Pub_MsgConst::STEP_FAILED_CONNECT_INFO);
+    // A refused NG-word request stops the chain (unless the words come all the same) and
+    // tells nobody; the start-wait bar is still there, and a new confirmation starts over on a
+    // fresh connection.
+    on(C::MODEL_FAILED_REQUEST_NG_WORD, [this](const mvc::Notification&) {
+        if (!waitingBegun_) joinChainRunning_ = false;
+    });
 
     // The server passes on only its first start-wait notice, so the wait header comes once.
     on(C::MODEL_GET_START_WAIT, [this](const mvc::Notification&) {
@@ -136,6 +142,7 @@ void Pub_ChatViewMediator::registerWaiting() {
 // The ghost flag arrives as text and counts as a number.
 void Pub_ChatViewMediator::onWaitInfo(const mvc::Notification& n) {
     if (n.value(QStringLiteral("ghost")).toString().trimmed().toDouble() == C::GHOST_ON) {
+        joinChainRunning_ = false;
         sendNotification(C::VIEW_SHOW_ALREADY_LOGGED_IN);
         return;
     }

@@ -35,7 +35,8 @@ private:
 
     Pub_ChatView* chatView() const;
 
-    // From a confirmed start of waiting until a step of its chain fails.
+    // From a confirmed start of waiting until its chain ends without waiting: a failed step, a
+    // duplicate login, a refused NG-word request.
     bool joinChainRunning_ = false;
     // From the application of the camera settings on: the devices are ready to be set up.
     bool preparationBegun_ = false;

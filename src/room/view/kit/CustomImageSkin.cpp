@@ -28,15 +28,25 @@ void CustomImageSkin::follow(bool enabled, bool hasPicture, bool pictureValid) {
 
 qreal CustomImageSkin::alpha() const { return value(QStringLiteral("alpha"), 1.0).toReal(); }
 
+QColor CustomImageSkin::backgroundFill(const QWidget& host) {
+    const QVariant background = host.property("backgroundColor");
+    if (!background.canConvert<QColor>() || !background.value<QColor>().isValid()) {
+        return {};
+    }
+    QColor fill = background.value<QColor>();
+    const QVariant alpha = host.property("backgroundAlpha");
+    fill.setAlphaF(alpha.isValid() ? alpha.toReal() : 1.0);
+    return fill;
+}
+
+bool CustomImageSkin::paintsWholeRect(const QWidget& host) const {
+    return currentState() == u"invalid" || backgroundFill(host).isValid();
+}
+
 void CustomImageSkin::paint(QPainter& painter, const QWidget& host, const QPixmap& picture) const {
     painter.save();
     painter.setOpacity(alpha());
-    const QVariant background = host.property("backgroundColor");
-    if (background.canConvert<QColor>() && background.value<QColor>().isValid()) {
-        QColor fill = background.value<QColor>();
-        fill.setAlphaF(host.property("backgroundAlpha").isValid()
-                           ? host.property("backgroundAlpha").toReal()
-                           : 1.0);
+    if (const QColor fill = backgroundFill(host); fill.isValid()) {
         painter.fillRect(host.rect(), fill);
     }
     if (currentState() == u"invalid") {

@@ -24,8 +24,12 @@ public:
     void follow(bool enabled, bool hasPicture, bool pictureValid);
     void paint(QPainter& painter, const QWidget& host, const QPixmap& picture) const;
     qreal alpha() const;
+    // Whether paint() covers the host's whole rectangle, not only the picture's pixels.
+    bool paintsWholeRect(const QWidget& host) const;
 
 private:
+    // The host's background fill; an invalid colour when it has none.
+    static QColor backgroundFill(const QWidget& host);
     static void paintBrokenImage(QPainter& painter, const QRect& area);
 };
 

@@ -60,15 +60,40 @@ void ImageButton::followSkin() {
     skin_->follow(isEnabled(), !shownSource().isNull(), shownSource().isValid());
 }
 
-// Touches land only where the picture is drawn.
+// Touches land wherever the picture is not wholly transparent, faint parts (a translucent
+// disc) included. The mask is the region the skin paints, so it never hides what is drawn: a
+// skin that fills the whole rectangle (a background, the broken-image icon) takes it all.
 void ImageButton::pictureChanged() {
+    followSkin();
     const QPixmap picture = shownPixmap();
-    if (picture.isNull()) {
+    if (picture.isNull() || skin_->paintsWholeRect(*this)) {
         clearMask();
     } else {
-        setMask(QBitmap::fromImage(picture.toImage().createAlphaMask()));
+        setMask(paintedRegion(picture.toImage()));
     }
-    followSkin();
+}
+
+QBitmap ImageButton::paintedRegion(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage bits(argb.size(), QImage::Format_MonoLSB);
+    bits.setColor(0, QColor(Qt::color0).rgb());
+    bits.setColor(1, QColor(Qt::color1).rgb());
+    bits.fill(0);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) > 0) bits.setPixel(x, y, 1);
+        }
+    }
+    return QBitmap::fromImage(bits);
+}
+
+bool ImageButton::event(QEvent* event) {
+    const bool handled = ImageControl::event(event);
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        pictureChanged();
+    }
+    return handled;
 }
 
 void ImageButton::paintEvent(QPaintEvent*) {

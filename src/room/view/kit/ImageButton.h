@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBitmap>
 #include <memory>
 
 #include "room/view/kit/CustomImageSkin.h"
@@ -8,8 +9,8 @@
 namespace room {
 
 // The push image button. Most users set only source, the one picture of every state: while
-// pressed the button shows it at 40 % opacity, while disabled at 50 %. It takes touches only
-// where its picture is drawn. Connect to clicked() (from ui::PointerArea) for the tap.
+// pressed the button shows it at 40 % opacity, while disabled at 50 %. It takes touches
+// wherever its picture is not wholly transparent. Connect to clicked() (from ui::PointerArea) for the tap.
 //
 //   auto* close = new Pub_ImageButton(frame);
 //   close->setSource(RoomImages::pub("close_btn"));
@@ -36,11 +37,15 @@ protected:
     virtual void mouseOutHandler();
     virtual void clickHandler();
 
+    // A background set as a property changes what the skin paints, and so the mask.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void pictureChanged() override;
 
 private:
+    // The pixels of picture whose alpha is above zero.
+    static QBitmap paintedRegion(const QImage& picture);
     void updateImage(const QString& state);
     void followSkin();
 

@@ -35,7 +35,6 @@ QString ConfirmDialog::message() const { return msg_->text(); }
 void ConfirmDialog::onCreateComplete() {
     base()->closeButton()->hide();
     base()->setPanelBottom(RoomStyle::CONFIRM_PANEL_BOTTOM);
-    contentChanged();
 }
 
 // The question fills the panel; the two buttons sit side by side beneath it.

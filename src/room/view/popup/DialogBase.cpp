@@ -80,6 +80,7 @@ void DialogBase::layOut() {
     const int top = titleH + gap;
     const int bottom = height() - Scale::px(panelBottom_);
     rect_->setGeometry(margin, top, std::max(0, width() - 2 * margin), std::max(0, bottom - top));
+    emit laidOut();
 }
 
 // Background, the title bar and its two lines: one under the bar, one along the bottom.

@@ -31,6 +31,8 @@ public:
 
 signals:
     void clickClose();
+    // The title, the close button and the panel have their places for the frame's size.
+    void laidOut();
 
 protected:
     // closeButton: the role's push image button; closeImage: the role's close_btn picture.

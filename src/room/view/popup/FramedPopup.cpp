@@ -10,6 +10,9 @@ FramedPopup::FramedPopup(DialogBase* base, QWidget* parent) : RoomPopup(parent),
     base_->setParent(this);
     base_->setObjectName(QStringLiteral("base"));
     connect(this, &RoomPopup::removeFromNavigator, this, [this] { disconnect(closeRelay_); });
+    // Qt holds a hidden frame's resize back until it shows, so the content follows the frame's
+    // own layout rather than the popup's size.
+    connect(base_, &DialogBase::laidOut, this, [this] { contentChanged(); });
 }
 
 void FramedPopup::relayCloseClick() {
@@ -20,7 +23,6 @@ void FramedPopup::relayCloseClick() {
 void FramedPopup::resizeEvent(QResizeEvent* event) {
     RoomPopup::resizeEvent(event);
     base_->setGeometry(rect());
-    contentChanged();
 }
 
 void FramedPopup::centreAcrossView() {

@@ -21,7 +21,7 @@ protected:
     FramedPopup(DialogBase* base, QWidget* parent);
 
     void relayCloseClick();
-    // Lays the content out again; the frame has its new size by then.
+    // Lays the content out again, after every layout of the frame.
     virtual void contentChanged() {}
     void resizeEvent(QResizeEvent* event) override;
     // Follows the active view: as wide as it and centred over it vertically, at the height

@@ -35,7 +35,6 @@ void NeedVersionUpDialog::showTexts() {
 void NeedVersionUpDialog::prepareFrame() {
     base()->closeButton()->hide();
     base()->setPanelBottom(RoomStyle::NEED_UPDATE_PANEL_BOTTOM);
-    contentChanged();
 }
 
 void NeedVersionUpDialog::contentChanged() {

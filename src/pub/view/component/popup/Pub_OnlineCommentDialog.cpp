@@ -49,6 +49,7 @@ Pub_OnlineCommentDialog::Pub_OnlineCommentDialog(QWidget* parent)
 
     hint_->setObjectName(QStringLiteral("hint"));
     hint_->setTextFormat(Qt::PlainText);
+    hint_->setAlignment(Qt::AlignCenter);
     hint_->setText(QStringLiteral("全角20文字（半角40文字）まで送信できます"));
     QFont caption = hint_->font();
     caption.setPixelSize(ui::Scale::px(RoomStyle::TEXT_CAPTION));
@@ -84,8 +85,9 @@ void Pub_OnlineCommentDialog::contentChanged() {
     send_->setGeometry(width() - pad - row, top, row, row);
     rect_->setGeometry(pad, top, qMax(0, send_->x() - gap - pad), row);
     comment_->setGeometry(gap, 0, qMax(0, rect_->width() - 2 * gap), row);
-    hint_->setGeometry(pad, ui::Scale::px(Pub_Style::ONLINE_COMMENT_HINT_TOP),
-                       qMax(0, width() - 2 * pad), ui::Scale::px(Pub_Style::ONLINE_COMMENT_HINT_HEIGHT));
+    // The hint's one line is nearly as wide as the popup: it may use the narrower gap.
+    hint_->setGeometry(gap, ui::Scale::px(Pub_Style::ONLINE_COMMENT_HINT_TOP),
+                       qMax(0, width() - 2 * gap), ui::Scale::px(Pub_Style::ONLINE_COMMENT_HINT_HEIGHT));
 }
 
 bool Pub_OnlineCommentDialog::eventFilter(QObject* watched, QEvent* event) {
