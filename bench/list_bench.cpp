@@ -1,7 +1,8 @@
 // Prints what the one-to-one user list costs with many users: showing a long online list,
 // scrolling it from top to bottom, a burst of arrivals, and the memory it all takes. The list
 // screen runs on a bare core over a phone-sized window, fed the bodies the call-server client
-// sends. It measures; it asserts nothing.
+// sends. Then the video chat's text log and both rooms' chat history, fed one line at a time.
+// It measures; it asserts nothing.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,11 +16,19 @@
 #include "app/view/AppViewMediators.h"
 #include "app/view/component/UserListView.h"
 #include "app/view/component/subview/OnlineUserList.h"
+#include "aud/Aud_ApplicationFacade.h"
+#include "aud/constant/Aud_AppConst.h"
+#include "aud/view/component/Aud_ChatLogRecord.h"
 #include "mvc/Facade.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/ViewNavigator.h"
+#include "pub/Pub_ApplicationFacade.h"
+#include "pub/constant/Pub_AppConst.h"
+#include "pub/view/component/Pub_ChatLogRecord.h"
+#include "shared/view/WidgetLife.h"
 #include "support/FakeRuntime.h"
+#include "support/NotificationJournal.h"
 
 namespace {
 
@@ -38,6 +47,63 @@ QVariantMap user(int i) {
             {QStringLiteral("comment"), QStringLiteral("よろしくお願いします ") + n},
             {QStringLiteral("sex"), i % 2 + 1},
             {QStringLiteral("client_hash"), QStringLiteral("hash-") + n}};
+}
+
+const QString kLine = QStringLiteral("こんにちは、今日はいい天気ですね。またお話ししましょう");
+
+struct LineCosts {
+    qint64 totalMs = 0;
+    Spread last;
+};
+
+// Sends one line at a time, each followed by a turn of the event loop, as the server delivers
+// them; the spread is over the last 100 lines.
+template <class Send>
+LineCosts feedLines(int lines, Send send) {
+    QList<qint64> costs;
+    QElapsedTimer all;
+    all.start();
+    for (int i = 0; i < lines; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        send(kLine + QString::number(i));
+        QCoreApplication::processEvents();
+        costs.append(clock.nsecsElapsed() / 1000);
+    }
+    return {all.elapsed(), spreadOf(costs.mid(costs.size() - std::min<qsizetype>(100, costs.size())))};
+}
+
+// A room's chat history, shown, on a core whose commands are all stood in for, fed system
+// comments.
+template <class Core, class AppConst, class History>
+void roomHistory(const char* role, int comments) {
+    Core* core = Core::getInstance();
+    QStringList names;
+    for (const auto& entry : AppConst::notificationNames()) names.append(entry.second);
+    NotificationJournal journal;
+    journal.install(*core, names);
+    {
+        QWidget window;
+        window.resize(ui::Scale::size(720, 1280));
+        auto* history = new History(&window);
+        history->setGeometry(0, window.height() / 2, window.width(), window.height() / 2);
+        shared::WidgetLife::initializeTree(history);
+        window.show();
+        core->sendNotification(AppConst::VIEW_CLICK_CHAT_RECORD, {{QStringLiteral("is_on"), true}});
+        QCoreApplication::processEvents();
+        const LineCosts costs = feedLines(comments, [&](const QString& text) {
+            core->sendNotification(AppConst::MODEL_GET_SYSTEM_COMMENT,
+                                   {{QStringLiteral("comment"), text},
+                                    {QStringLiteral("nickname"), QStringLiteral("けん")}});
+        });
+        std::printf(
+            "%s chat history of %d comments: %lld ms in all, %lld rows kept; the last 100 "
+            "median %lld us, p95 %lld us\n",
+            role, comments, qlonglong(costs.totalMs), qlonglong(history->rows().size()),
+            qlonglong(costs.last.median), qlonglong(costs.last.p95));
+    }
+    QCoreApplication::processEvents();
+    mvc::Facade::removeCore(Core::NAME);
 }
 
 // The time until the screen has taken everything in and painted once.
@@ -126,26 +192,14 @@ public:
     void chatLog(int lines) {
         core_->sendNotification(C::MODEL_SHOW_VIDEO_CHAT_VIEW);
         spin(500);
-        const QString text =
-            QStringLiteral("こんにちは、今日はいい天気ですね。またお話ししましょう");
-        QList<qint64> costs;
-        QElapsedTimer all;
-        all.start();
-        for (int i = 0; i < lines; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            core_->sendNotification(C::MODEL_GET_MESSAGE,
-                                    {{QStringLiteral("message"), text + QString::number(i)}});
-            QCoreApplication::processEvents();
-            costs.append(clock.nsecsElapsed() / 1000);
-        }
-        const qint64 total = all.elapsed();
-        const Spread last =
-            spreadOf(costs.mid(costs.size() - std::min<qsizetype>(100, costs.size())));
+        const LineCosts costs = feedLines(lines, [&](const QString& text) {
+            core_->sendNotification(C::MODEL_GET_MESSAGE, {{QStringLiteral("message"), text}});
+        });
         std::printf(
             "chat log of %d lines: %lld ms in all; the last 100 lines median %lld us, p95 %lld "
             "us\n",
-            lines, qlonglong(total), qlonglong(last.median), qlonglong(last.p95));
+            lines, qlonglong(costs.totalMs), qlonglong(costs.last.median),
+            qlonglong(costs.last.p95));
     }
 
 private:
@@ -163,11 +217,13 @@ int main(int argc, char** argv) {
     int users = 20000;
     int arrivals = 3000;
     int lines = 300;
+    int comments = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QStringLiteral("--users")) users = std::max(0, args[i + 1].toInt());
         if (args[i] == QStringLiteral("--arrivals")) arrivals = std::max(0, args[i + 1].toInt());
         if (args[i] == QStringLiteral("--lines")) lines = std::max(1, args[i + 1].toInt());
+        if (args[i] == QStringLiteral("--comments")) comments = std::max(0, args[i + 1].toInt());
     }
     ui::Scale::setRuntimeDpi(240);
     FakeRuntime runtime;
@@ -185,6 +241,10 @@ int main(int argc, char** argv) {
         bench.chatLog(lines);
         std::printf("RSS at start %ld kB, at end %ld kB, peak %ld kB\n", startRss,
                     statusKb("VmRSS:"), statusKb("VmHWM:"));
+    }
+    if (comments > 0) {
+        roomHistory<Pub_ApplicationFacade, Pub_AppConst, Pub_ChatLogRecord>("publisher", comments);
+        roomHistory<Aud_ApplicationFacade, Aud_AppConst, Aud_ChatLogRecord>("audience", comments);
     }
     runtime::RuntimeServices::install(nullptr, nullptr);
     return 0;

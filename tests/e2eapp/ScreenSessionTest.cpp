@@ -11,6 +11,7 @@
 #include "app/view/component/AppPopupView.h"
 #include "app/view/component/VideoChatView.h"
 #include "app/view/component/subview/MainVideo.h"
+#include "app/view/component/subview/MessageListView.h"
 #include "app/view/component/subview/SubVideo.h"
 #include "component/VideoSurface.h"
 #include "platform/media/Microphone.h"
@@ -44,7 +45,7 @@ protected:
             },
             kFramesWaitMs);
     }
-    ui::ListView* chatLines() { return widgetAs<ui::ListView>("chat_log_area"); }
+    MessageListView* chatLines() { return widgetAs<MessageListView>("chat_log_area"); }
 };
 
 TEST_F(ScreenSessionTest, FirstRegistrationShowsTheOnlineUsers) {

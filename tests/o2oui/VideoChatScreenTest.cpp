@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "ScreenFixture.h"
@@ -9,6 +10,8 @@
 #include "app/view/component/AppPopupView.h"
 #include "app/view/component/VideoChatView.h"
 #include "app/view/component/subview/MainVideo.h"
+#include "app/view/component/subview/MessageListModel.h"
+#include "app/view/component/subview/MessageListView.h"
 #include "app/view/component/subview/SubVideo.h"
 #include "app/view/mediator/MainVideoMediator.h"
 #include "app/view/mediator/SubVideoMediator.h"
@@ -16,8 +19,6 @@
 #include "platform/runtime/FakeSoftKeyboard.h"
 #include "platform/runtime/QtSoftKeyboard.h"
 #include "platform/runtime/RuntimeServices.h"
-#include "platform/ui/ItemRenderer.h"
-#include "platform/ui/ListView.h"
 #include "platform/ui/PillButton.h"
 #include "platform/ui/TextInput.h"
 #include "support/QtPrinters.h"
@@ -115,8 +116,8 @@ TEST_F(VideoChatScreenTest, LinesArriveAtTheEndAndALineBeforeTheListIsHeldForIt)
     send(C::MODEL_GET_MESSAGE, {{"message", "<b>one</b>"}});
     send(C::MODEL_GET_MESSAGE, {{"message", "two"}});
     ASSERT_EQ(chat->chatLogArea()->count(), 2);
-    EXPECT_EQ(chat->chatLogArea()->rendererAt(0)->findChild<QLabel*>("message")->text(), "<b>one</b>");
-    EXPECT_EQ(chat->chatLogArea()->rendererAt(0)->findChild<QLabel*>("message")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(chat->chatLogArea()->lines()->record(0),
+              (QVariantMap{{"message", "<b>one</b>"}, {"backgroundColor", QVariant()}}));
     EXPECT_EQ(mediator->chatLines().last().toMap().value("message"), "two");
 
     // A second screen whose creation has not completed yet.
@@ -130,9 +131,80 @@ TEST_F(VideoChatScreenTest, LinesArriveAtTheEndAndALineBeforeTheListIsHeldForIt)
     send(C::MODEL_GET_MESSAGE, {{"message", "early"}});
     emit early->createComplete();
     ASSERT_EQ(early->chatLogArea()->count(), 1);
-    EXPECT_EQ(early->chatLogArea()->dataProvider()[0].toMap().value("message"), "early");
+    EXPECT_EQ(early->chatLogArea()->lines()->record(0).value("message"), "early");
     emit early->removeFromNavigator();
     delete early;
+}
+
+// A long log makes no widget per line; each new line is shown whole at the bottom, also after
+// the user has dragged back to older lines; a line grows with its wrapped text.
+TEST_F(VideoChatScreenTest, ALongLogMakesNoWidgetPerLineAndShowsTheNewest) {
+    MessageListView* lines = chat->chatLogArea();
+    settle();
+    const qsizetype widgets = chat->findChildren<QWidget*>().size();
+    for (int i = 0; i < 3000; ++i) send(C::MODEL_GET_MESSAGE, {{"message", "line " + QString::number(i)}});
+    const QString wrapped = QString("とても長いメッセージ").repeated(8);
+    send(C::MODEL_GET_MESSAGE, {{"message", wrapped}});
+    settle();
+    EXPECT_EQ(chat->findChildren<QWidget*>().size(), widgets);
+    ASSERT_EQ(lines->count(), 3001);
+    EXPECT_EQ(lines->lines()->record(3000).value("message"), wrapped);
+    const auto shownWhole = [&](int row) {
+        const QRect rect = lines->rowRect(row);
+        return !rect.isEmpty() && lines->viewport()->rect().contains(rect);
+    };
+    EXPECT_EQ(lines->remainingScrollDistance(), 0);
+    EXPECT_TRUE(shownWhole(3000));
+    EXPECT_EQ(lines->rowRect(3000).bottom(), lines->viewport()->rect().bottom());
+    EXPECT_GT(lines->rowRect(3000).height(), lines->rowRect(2999).height() * 3 / 2) << "wrapped";
+    shoot("video_chat_long_log");
+
+    lines->verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(shownWhole(0));
+    send(C::MODEL_GET_MESSAGE, {{"message", "newest"}});
+    EXPECT_FALSE(shownWhole(0));
+    EXPECT_TRUE(shownWhole(3001));
+    EXPECT_EQ(lines->remainingScrollDistance(), 0);
+}
+
+// The log takes no taps: a tap anywhere on it, on a line or beside one, sends nothing.
+TEST_F(VideoChatScreenTest, TapsOnTheLogSendNothing) {
+    send(C::MODEL_GET_MESSAGE, {{"message", "こんにちは <b>&amp;</b>"}});
+    send(C::MODEL_GET_MESSAGE, {{"message", QString("長いメッセージ").repeated(6)}});
+    settle();
+    shoot("video_chat_lines");
+    MessageListView* lines = chat->chatLogArea();
+    const QRect row = lines->rowRect(0);
+    ASSERT_FALSE(row.isEmpty());
+    const QRect area = lines->viewport()->rect();
+    const QPoint points[] = {row.topLeft() + QPoint(1, 1), row.center(), row.bottomRight(),
+                             lines->rowRect(1).center(), QPoint(area.center().x(), area.bottom() - 1)};
+    for (const QPoint& at : points) {
+        log->entries.clear();
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, at);
+        settle();
+        EXPECT_TRUE(log->entries.empty()) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(lines->count(), 2);
+}
+
+// Dragged down, as a finger pulls it, the log shows older lines.
+TEST_F(VideoChatScreenTest, DraggingTheLogScrollsBackToOlderLines) {
+    for (int i = 0; i < 40; ++i) send(C::MODEL_GET_MESSAGE, {{"message", QString::number(i)}});
+    settle();
+    MessageListView* lines = chat->chatLogArea();
+    ASSERT_EQ(lines->remainingScrollDistance(), 0);
+    QWidget* viewport = lines->viewport();
+    const QPoint from(viewport->width() / 2, viewport->height() / 4);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(viewport, from + QPoint(0, step * 20));
+        settle(5);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 200));
+    settle();
+    EXPECT_GT(lines->remainingScrollDistance(), 100);
+    EXPECT_EQ(log->count(C::VIEW_REQUEST_SEND_MESSAGE), 0);
 }
 
 TEST_F(VideoChatScreenTest, ChatColumnStartsBelowTheVideoAndInputRow) {

@@ -17,6 +17,8 @@
 #include "app/view/component/UserRegisterView.h"
 #include "app/view/component/UserReportPopupView.h"
 #include "app/view/component/VideoChatView.h"
+#include "app/view/component/subview/MessageListModel.h"
+#include "app/view/component/subview/MessageListView.h"
 #include "app/view/component/subview/OnlineUserList.h"
 #include "app/view/component/subview/UserListModel.h"
 #include "platform/ui/ListView.h"
@@ -70,8 +72,8 @@ TEST_F(ViewGalleryTest, Screens) {
     VideoChatView chat(nullptr, {});
     chat.resize(stage());
     chat.initialize();
-    chat.chatLogArea()->appendItem({{"message", "こんにちは"}});
-    chat.chatLogArea()->appendItem({{"message", "長いメッセージ長いメッセージ長いメッセージ長いメッセージ長いメッセージ"}});
+    chat.chatLogArea()->lines()->append({{"message", "こんにちは"}});
+    chat.chatLogArea()->lines()->append({{"message", "長いメッセージ長いメッセージ長いメッセージ長いメッセージ長いメッセージ"}});
     save(&chat, "video_chat");
 }
 

@@ -1,6 +1,8 @@
 #include "shared/view/Widgets.h"
 
+#include <QAbstractItemView>
 #include <QScrollArea>
+#include <QScroller>
 
 #include "platform/ui/Scale.h"
 
@@ -66,6 +68,19 @@ QScrollArea* Widgets::scroller(QWidget* parent) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
     return area;
+}
+
+void Widgets::touchList(QAbstractItemView* list) {
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setAutoFillBackground(false);
+    list->viewport()->setAutoFillBackground(false);
+    QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
 }
 
 void Widgets::styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold) {

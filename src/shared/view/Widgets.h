@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QLabel;
 class QScrollArea;
 class QWidget;
@@ -26,6 +27,9 @@ public:
     // A frameless vertical scroller named "scroller" that sizes its content to its width and
     // lets the popup's panel show through, for a popup whose body may outgrow a short view.
     static QScrollArea* scroller(QWidget* parent);
+    // A list read and dragged as on a touch screen: scrolled by the pixel with its drag, no
+    // selection, editing, keyboard focus, frame, scroll bars or background of its own.
+    static void touchList(QAbstractItemView* list);
     // Text size in layout units, colour and weight of a label or text area.
     static void styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold = false);
 };

@@ -8,11 +8,11 @@
 #include "app/view/AppLook.h"
 #include "app/view/AppStyle.h"
 #include "app/view/component/subview/MainVideo.h"
+#include "app/view/component/subview/MessageListView.h"
 #include "app/view/component/subview/SubVideo.h"
 #include "app/view/component/subview/VideoChatViewInnerClass0.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/runtime/SoftKeyboard.h"
-#include "platform/ui/ListView.h"
 #include "platform/ui/PillButton.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/TextInput.h"
@@ -39,7 +39,7 @@ VideoChatView::VideoChatView(mvc::Facade* core, MediatorFactory makeMediator, QW
       chatArea_(named(QStringLiteral("chat_area"), chatView_)),
       inputMsg_(new ui::TextInput(chatArea_)),
       chatLogAndControl_(named(QStringLiteral("chat_log_area_and_controll_area"), chatView_)),
-      chatLogArea_(new ui::ListView(chatLogAndControl_)),
+      chatLogArea_(new MessageListView(chatLogAndControl_)),
       switchMic_(AppLook::button(QStringLiteral("switch_mic"), QStringLiteral("マイク"),
                                  nullptr, AppLook::Kind::Secondary)) {
     setObjectName(QStringLiteral("VideoChatView"));
@@ -95,7 +95,7 @@ void VideoChatView::buildChatArea() {
 
 void VideoChatView::buildChatLogAndControls() {
     chatLogArea_->setObjectName(QStringLiteral("chat_log_area"));
-    chatLogArea_->setItemRenderer([] { return new VideoChatViewInnerClass0; });
+    chatLogArea_->setItemDelegate(new VideoChatViewInnerClass0(chatLogArea_));
     auto* controls = named(QStringLiteral("control_area"), chatLogAndControl_);
     auto* row = new QHBoxLayout(controls);
     const int gap = ui::Scale::px(AppStyle::GAP);

@@ -3,12 +3,12 @@
 #include "app/view/component/AppScreenView.h"
 
 namespace ui {
-class ListView;
 class PillButton;
 class TextInput;
 }  // namespace ui
 
 class MainVideo;
+class MessageListView;
 class SubVideo;
 
 // The video chat: the partner large, the own camera small, the chat lines, the input with
@@ -25,7 +25,7 @@ public:
     QWidget* chatArea() const { return chatArea_; }
     QWidget* chatLogAreaAndControllArea() const { return chatLogAndControl_; }
     int chatViewGap() const;
-    ui::ListView* chatLogArea() const { return chatLogArea_; }
+    MessageListView* chatLogArea() const { return chatLogArea_; }
     ui::TextInput* inputMsg() const { return inputMsg_; }
     ui::PillButton* switchMic() const { return switchMic_; }
     MainVideo* mainVideo() const { return mainVideo_; }
@@ -64,6 +64,6 @@ private:
     QWidget* chatArea_;
     ui::TextInput* inputMsg_;
     QWidget* chatLogAndControl_;
-    ui::ListView* chatLogArea_;
+    MessageListView* chatLogArea_;
     ui::PillButton* switchMic_;
 };

@@ -4,7 +4,8 @@
 #include "app/constant/MsgConst.h"
 #include "app/util/MachineDependentUtils.h"
 #include "app/view/component/VideoChatView.h"
-#include "platform/ui/ListView.h"
+#include "app/view/component/subview/MessageListModel.h"
+#include "app/view/component/subview/MessageListView.h"
 #include "platform/ui/PillButton.h"
 #include "platform/ui/TextInput.h"
 
@@ -117,7 +118,7 @@ void VideoChatViewMediator::onCreateComplete() {
     if (!screen()) return;
     resetInput();
     lines_.clear();
-    screen()->chatLogArea()->setDataProvider({});
+    screen()->chatLogArea()->lines()->setLines({});
     listMade_ = true;
     const QStringList early = std::exchange(early_, {});
     for (const QString& message : early) addLine(message);
@@ -162,9 +163,8 @@ void VideoChatViewMediator::addLine(const QString& message) {
     const QVariantMap line{{QStringLiteral("message"), message},
                            {QStringLiteral("backgroundColor"), QVariant()}};
     lines_.append(line);
-    ui::ListView* list = screen()->chatLogArea();
-    list->appendItem(line);
-    list->validateNow();
+    MessageListView* list = screen()->chatLogArea();
+    list->lines()->append(line);
     list->scrollToEnd();
 }
 

@@ -7,6 +7,7 @@
 #include "app/view/component/subview/UserListItemInfo.h"
 #include "app/view/component/subview/UserListModel.h"
 #include "platform/ui/Scale.h"
+#include "shared/view/Widgets.h"
 
 namespace {
 constexpr int kRowGapUnits = 2;
@@ -21,17 +22,7 @@ OnlineUserList::OnlineUserList(QWidget* parent)
     // Every row is as tall as the next: the view places rows by arithmetic, never by
     // measuring each one.
     setUniformItemSizes(true);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAutoFillBackground(false);
-    viewport()->setAutoFillBackground(false);
-    // Scrolled by dragging, as on a touch screen.
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    shared::Widgets::touchList(this);
     // A press reaches the row at once, to light it; a drag that follows takes it back.
     QScroller* scroller = QScroller::scroller(viewport());
     QScrollerProperties properties = scroller->scrollerProperties();

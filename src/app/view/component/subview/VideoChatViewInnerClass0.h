@@ -6,5 +6,5 @@
 class VideoChatViewInnerClass0 : public MessageListItemRender {
     Q_OBJECT
 public:
-    explicit VideoChatViewInnerClass0(QWidget* parent = nullptr);
+    explicit VideoChatViewInnerClass0(QObject* parent = nullptr);
 };
