@@ -17,6 +17,8 @@ namespace {
 
 constexpr qsizetype kFrameBytes = qsizetype(kWidth) * kHeight * 4;
 
+}  // namespace
+
 // The frames as our camera hands them over: 32-bit RGB, which is bgr0 in memory.
 bool writeRawFrames(const QString& path, int frames) {
     QProcess ffmpeg;
@@ -29,10 +31,7 @@ bool writeRawFrames(const QString& path, int frames) {
            QFile(path).size() == kFrameBytes * frames;
 }
 
-struct Encoded {
-    double cpu = -1;
-    qint64 bytes = 0;
-};
+namespace {
 
 Encoded ours(const QString& path) {
     QFile raw(path);
@@ -53,7 +52,9 @@ Encoded ours(const QString& path) {
     return result;
 }
 
-Encoded ffmpeg(const QString& path, int crf) {
+}  // namespace
+
+Encoded ffmpegEncode(const QString& path, int crf) {
     const double before = cpuSeconds(RUSAGE_CHILDREN);
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
@@ -72,8 +73,6 @@ Encoded ffmpeg(const QString& path, int crf) {
     return result;
 }
 
-}  // namespace
-
 void fairEncode(int seconds) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("testsrc.bgr0"));
@@ -84,7 +83,7 @@ void fairEncode(int seconds) {
     }
     const int crf = media::VideoEncoder::crfFor(kQuality);
     const Encoded a = ours(path);
-    const Encoded b = ffmpeg(path, crf);
+    const Encoded b = ffmpegEncode(path, crf);
     std::printf(
         "fair encode of the same %d raw frames (%dx%d, ffmpeg testsrc as bgr0, CRF %d, 1 thread, "
         "veryfast/zerolatency/baseline, key frame every %d): ours %.2f s CPU (%lld bytes), "

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "AppSessionBench.h"
 #include "BenchSupport.h"
 #include "DisplayBench.h"
 #include "FairEncode.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     double minutes = 10;
     int seconds = 20;
     const QStringList args = app.arguments();
+    const bool appOnly = args.contains(QStringLiteral("--app-only"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QStringLiteral("--minutes")) minutes = args[i + 1].toDouble();
         if (args[i] == QStringLiteral("--seconds")) seconds = std::max(1, args[i + 1].toInt());
@@ -72,9 +74,12 @@ int main(int argc, char** argv) {
         std::printf("nginx: %s\n", qPrintable(nginx.error()));
         return 1;
     }
-    fairEncode(seconds);
-    displayCpu(nginx, seconds);
-    displayLatency(nginx, seconds);
-    twoWaySession(nginx, minutes);
+    if (!appOnly) {
+        fairEncode(seconds);
+        displayCpu(nginx, seconds);
+        displayLatency(nginx, seconds);
+        twoWaySession(nginx, minutes);
+    }
+    appSessions(nginx, minutes, seconds);
     return 0;
 }

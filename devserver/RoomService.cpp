@@ -1,5 +1,7 @@
 #include "RoomService.h"
 
+#include <QElapsedTimer>
+#include <QTextStream>
 #include <QTimer>
 
 #include "ControlJson.h"
@@ -67,7 +69,17 @@ RoomService::RoomService(RoomTokenTable& tokens, QObject* parent)
     server_.setConnectHandler([this](const QVariantMap& record, const QVariantList& args,
                                      QString& why) { return admit(record, args, why); });
     connect(&server_, &rtmp::Server::clientConnected, this, &RoomService::onConnected);
+    connect(&performer_, &SyntheticPerformer::onAir, this, [this] { tellPublishing("performer"); });
     addControlRoutes();
+}
+
+// In the demo a measuring program times the first picture from the moment a stream goes out.
+void RoomService::tellPublishing(const char* who) const {
+    if (!demo_) return;
+    QElapsedTimer clock;
+    clock.start();
+    QTextStream(stdout) << "pelivo-devserver: " << who << " publishing at "
+                        << clock.msecsSinceReference() << " ms\n";
 }
 
 bool RoomService::listen(quint16 port) {
@@ -388,6 +400,7 @@ bool RoomService::startPartner(int delayMs, const PartnerComments& comments, int
                              {"nickname", QStringLiteral("partner %1").arg(n)}};
     connect(partner, &media::SyntheticPartnerPublisher::publishing, this,
             [this, target, record, roomUserHash, delayMs, comments, cameraPickMs] {
+                tellPublishing("partner");
                 if (target) target->call(QStringLiteral("getAddClient"), {record});
                 broadcastLater({QStringLiteral("getMoveTwoshot"),
                                 {QVariantMap{{"room_user_hash", roomUserHash}}},

@@ -69,6 +69,7 @@ private:
 
     bool admit(const QVariantMap& record, const QVariantList& args, QString& why);
     void onConnected(rtmp::ServerConnection* connection);
+    void tellPublishing(const char* who) const;
     void onCall(rtmp::ServerConnection* connection, const QString& name, const QVariantList& args);
     void answerRequest(const Member& member, const QString& name, const QVariantMap& body);
     QVariantMap defaultAnswerFields(const Member& member, const QString& name,

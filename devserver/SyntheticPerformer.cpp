@@ -139,4 +139,5 @@ void SyntheticPerformer::onPublishing() {
     onAir_ = true;
     const QList<Joining> waiting = std::exchange(waiting_, {});
     for (const Joining& joining : waiting) letIn(joining);
+    emit onAir();
 }

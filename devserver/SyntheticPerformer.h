@@ -61,6 +61,9 @@ public:
     // A viewer's call, heard after the room answered it and before the room's own pushes.
     void heard(const Viewer& viewer, const QString& call, const QVariantMap& body);
 
+signals:
+    void onAir();
+
 private:
     struct Joining {
         Viewer viewer;

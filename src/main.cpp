@@ -6,11 +6,13 @@
 #include "platform/runtime/QtTimerFactory.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/runtime/Settings.h"
+#include "platform/runtime/StartMarks.h"
 #include "shell/Pelivo.h"
 
 // One instance per user: a later start hands its invocation to the running one and exits.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    runtime::StartMarks::watchFirstExposure(&app);
     const runtime::Invocation invocation = runtime::CommandLine::parse(app.arguments().mid(1));
     runtime::InstanceChannel channel(runtime::Settings::instanceName());
     if (channel.handOver(invocation)) {

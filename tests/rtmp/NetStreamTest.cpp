@@ -10,15 +10,11 @@ using namespace rtmp;
 using namespace rtmp::test;
 
 TEST(NetStream, PublishedFramesReachThePlayer) {
-    Loopback loop;
-    StatusLog publisherLog;
-    StatusLog playerLog;
-    auto publisher = loop.connectClient(publisherLog);
-    auto player = loop.connectClient(playerLog);
+    TwoClients clients;
 
     FakeSource camera;
     FakeSource microphone;
-    NetStream out(publisher.get());
+    NetStream out(clients.publisher.get());
     StatusLog outLog;
     outLog.watch(&out);
     out.attachCamera(&camera);
@@ -26,7 +22,7 @@ TEST(NetStream, PublishedFramesReachThePlayer) {
     out.publish(u"cam1"_qs);
     ASSERT_TRUE(waitUntil([&] { return outLog.has(u"NetStream.Publish.Start"_qs); }));
 
-    NetStream in(player.get());
+    NetStream in(clients.player.get());
     StatusLog inLog;
     inLog.watch(&in);
     QList<QPair<quint32, QByteArray>> video;
@@ -56,17 +52,13 @@ TEST(NetStream, PublishedFramesReachThePlayer) {
 // A player keeps its stream object across a refresh: closed, then played again, it carries the
 // new play, and a second close and play (also before the server answered) still work.
 TEST(NetStream, AClosedStreamPlaysAgainOnTheSameObject) {
-    Loopback loop;
-    StatusLog publisherLog;
-    StatusLog playerLog;
-    auto publisher = loop.connectClient(publisherLog);
-    auto player = loop.connectClient(playerLog);
+    TwoClients clients;
     FakeSource camera;
-    NetStream out(publisher.get());
+    NetStream out(clients.publisher.get());
     out.attachCamera(&camera);
     out.publish(u"cam1"_qs);
 
-    NetStream in(player.get());
+    NetStream in(clients.player.get());
     StatusLog inLog;
     inLog.watch(&in);
     int frames = 0;

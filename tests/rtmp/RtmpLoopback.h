@@ -68,4 +68,13 @@ public:
     Server server;
 };
 
+// A publishing and a playing client of one loopback server.
+struct TwoClients {
+    Loopback loop;
+    StatusLog publisherLog;
+    StatusLog playerLog;
+    std::unique_ptr<NetConnection> publisher = loop.connectClient(publisherLog);
+    std::unique_ptr<NetConnection> player = loop.connectClient(playerLog);
+};
+
 }  // namespace rtmp::test

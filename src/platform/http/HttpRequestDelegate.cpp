@@ -13,6 +13,7 @@
 
 #include "platform/http/TlsTrust.h"
 #include "platform/http/UrlEncodedForm.h"
+#include "platform/runtime/StartMarks.h"
 
 namespace http {
 
@@ -69,6 +70,7 @@ void HttpRequestDelegate::connect(const QString& url, QVariantMap& request, Form
                            QByteArrayLiteral("application/x-www-form-urlencoded"));
         reply_ = manager()->sendCustomRequest(outgoing, method.toUpper().toLatin1(), fields);
     }
+    runtime::StartMarks::mark("web-request");
     QObject::connect(reply_, &QNetworkReply::readyRead, this, &HttpRequestDelegate::onReadyRead);
     QObject::connect(reply_, &QNetworkReply::finished, this, &HttpRequestDelegate::onFinished);
     if (timeoutMs_ > 0) {

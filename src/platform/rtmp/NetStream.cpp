@@ -5,6 +5,7 @@
 #include "platform/rtmp/MediaSource.h"
 #include "platform/rtmp/MessageType.h"
 #include "platform/rtmp/NetConnection.h"
+#include "platform/runtime/StartMarks.h"
 
 namespace rtmp {
 
@@ -79,7 +80,10 @@ void NetStream::publish(const QString& name, const QString& type) {
 
 void NetStream::play(const QString& name) {
     reopenIfClosed();
-    whenCreated([this, name] { sendStreamCommand(u"play"_qs, {name}); });
+    whenCreated([this, name] {
+        runtime::StartMarks::mark("play-request");
+        sendStreamCommand(u"play"_qs, {name});
+    });
 }
 
 void NetStream::receiveAudio(bool enabled) {

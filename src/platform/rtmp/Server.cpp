@@ -12,14 +12,6 @@ namespace {
 constexpr qsizetype kMaxConnections = 256;
 constexpr qsizetype kMaxSharedObjects = 256;
 
-// An AVC or AAC sequence header: without it a player cannot decode what follows.
-bool isCodecConfiguration(const Message& message) {
-    if (message.payload.size() < 2 || message.payload[1] != 0) return false;
-    const auto first = quint8(message.payload[0]);
-    if (message.typeId == MessageType::Video) return (first & 0x0F) == 7;
-    return message.typeId == MessageType::Audio && (first >> 4) == 10;
-}
-
 }  // namespace
 
 Server::Server(QObject* parent) : QObject(parent) {
@@ -86,7 +78,12 @@ void Server::forget(ServerConnection* connection) {
 void Server::forgetStream(ServerConnection* connection, quint32 streamId) {
     const StreamRef ref{connection, streamId};
     for (auto it = m_publishers.begin(); it != m_publishers.end();) {
-        it = *it == ref ? m_publishers.erase(it) : std::next(it);
+        if (*it == ref) {
+            m_caches[it.key()].dropFrames();
+            it = m_publishers.erase(it);
+        } else {
+            ++it;
+        }
     }
     for (auto& players : m_players) players.removeAll(ref);
 }
@@ -100,7 +97,7 @@ void Server::onStreamCommand(ServerConnection* from, quint32 streamId, const Com
             return;
         }
         m_publishers.insert(name, ref);
-        m_configurations.remove(name);
+        m_caches.remove(name);
         from->sendStatus(streamId, statusInfo(u"NetStream.Publish.Start"_qs, u"status"_qs));
     } else if (command.name == u"play"_qs) {
         if (name.isEmpty() || (!m_playWaits && !m_publishers.contains(name))) {
@@ -112,9 +109,9 @@ void Server::onStreamCommand(ServerConnection* from, quint32 streamId, const Com
         for (auto& players : m_players) players.removeAll(ref);
         m_players[name].append(ref);
         from->sendStatus(streamId, statusInfo(u"NetStream.Play.Start"_qs, u"status"_qs));
-        for (Message configuration : m_configurations.value(name)) {
-            configuration.streamId = streamId;
-            from->sendMessage(configuration);
+        for (Message cached : m_caches.value(name).forLatePlayer()) {
+            cached.streamId = streamId;
+            from->sendMessage(cached);
         }
     } else if (command.name == u"closeStream"_qs || command.name == u"deleteStream"_qs) {
         forgetStream(from, streamId);
@@ -130,11 +127,7 @@ void Server::onStreamMessage(ServerConnection* from, const Message& message) {
     const StreamRef source{from, message.streamId};
     const QString name = m_publishers.key(source);
     if (name.isEmpty()) return;
-    if (isCodecConfiguration(message)) {
-        QList<Message>& kept = m_configurations[name];
-        kept.removeIf([&](const Message& m) { return m.typeId == type; });
-        kept.append(message);
-    }
+    m_caches[name].take(message);
     for (const StreamRef& player : m_players.value(name)) {
         if (!player.connection) continue;
         Message copy = message;

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTcpServer>
 
+#include "platform/rtmp/LiveStreamCache.h"
 #include "platform/rtmp/ServerConnection.h"
 
 namespace rtmp {
@@ -64,8 +65,8 @@ private:
     QHash<QString, SharedState> m_shared;
     QHash<QString, StreamRef> m_publishers;
     QHash<QString, QList<StreamRef>> m_players;
-    // The codec configuration last published on each stream, for players that join late.
-    QHash<QString, QList<Message>> m_configurations;
+    // For players that join a stream late.
+    QHash<QString, LiveStreamCache> m_caches;
     bool m_playWaits = false;
 };
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "component/VideoBase.h"
 #include "component/VideoSurface.h"
 #include "platform/media/Camera.h"
 #include "platform/rtmp/NetStream.h"
+#include "platform/runtime/StartMarks.h"
 #include "room/constant/RoomAppConst.h"
 #include "room/view/RoomVideoView.h"
 
@@ -132,6 +134,8 @@ void RoomVideoViewMediator::quarterTurn(const mvc::Notification&) {
 
 void RoomVideoViewMediator::attachStream(const mvc::Notification& n) {
     video()->attachNetStream(streamIn(n));
+    runtime::StartMarks::markFirst(video()->base(), &component::VideoBase::framePainted,
+                                   "partner-picture");
 }
 
 void RoomVideoViewMediator::attachStreamAfterCamera(const mvc::Notification& n) {
