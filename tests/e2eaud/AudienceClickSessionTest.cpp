@@ -237,6 +237,12 @@ TEST_F(AudienceClickSessionTest, TapsBeforeTheViewerIsInTheRoomEndNothing) {
     EXPECT_EQ(journal->count(A::VIEW_SHOW_END_VIEW), 0);
     EXPECT_NE(screen(), nullptr) << "the room screen stays";
     shoot("13_two_shot_before_joining");
+
+    // The held-back request ends with the stand-in while the core still listens, so no reply is
+    // left in flight when the test goes.
+    dev.stop();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return journal->count(A::MODEL_FAILED_GET_CONNECT_INFO) == 1; }, kWaitMs));
 }
 
 // A viewer who came to peep and is moved into the two-shot goes out on its microphone: it sees
