@@ -31,6 +31,7 @@
 #include "pub/controller/Pub_RequestWaitingOnlineCommentCommand.h"
 #include "pub/controller/Pub_ShowChatStartCommand.h"
 #include "pub/controller/Pub_StartUpCommand.h"
+#include "pub/controller/Pub_TakeTwoShotPartnerCommand.h"
 #include "pub/controller/Pub_UpdateClientCommand.h"
 #include "pub/controller/Pub_UpdateMyClientCommand.h"
 #include "pub/controller/Pub_AttachCameraToMainVideoCommand.h"
@@ -160,4 +161,6 @@ void Pub_ApplicationFacade::initializeFacade() {
                          Pub_RequestWaitingOnlineCommentCommand);
     MVC_REGISTER_COMMAND(C::VIEW_SHOW_CHAT_START, Pub_ShowChatStartCommand);
     MVC_REGISTER_COMMAND(C::MODEL_GET_PUBLIC_COMMENT, Pub_GetPublicCommentCommand);
+    MVC_REGISTER_COMMAND(C::MODEL_GET_MOVE_TWO_SHOT, Pub_TakeTwoShotPartnerCommand);
+    MVC_REGISTER_COMMAND(C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT, Pub_TakeTwoShotPartnerCommand);
 }

@@ -41,6 +41,7 @@ const std::vector<Row>& registrationTable() {
 
         {"VIEW_REQUEST_ONLINE_COMMENT", PubOnly}, {"VIEW_REQUEST_WAITING_ONLINE_COMMENT", PubOnly},
         {"VIEW_SHOW_CHAT_START", PubOnly}, {"MODEL_GET_PUBLIC_COMMENT", Both},
+        {"MODEL_GET_MOVE_TWO_SHOT", PubOnly}, {"MODEL_GET_MOVE_PREMIUM_TWO_SHOT", PubOnly},
         {"VIEW_REQUEST_POINT_INFO", AudOnly}, {"VIEW_GET_PRESENT_INFO", AudOnly},
         {"VIEW_CLICK_PRESENT_POINT", AudOnly},
 
@@ -84,6 +85,8 @@ QString exceptionalCommand(const QString& prefix, const QString& constant) {
         {"VIEW_PLAY_SOUND_CHECK", "PlaySoundCommand"},
         {"VIEW_UPDATE_WAIT_PARAM", "UpdateSystemParamCommand"},
         {"VIEW_REQUEST_CAMERA_INFO_MAIN", "RequestCameraInfoCommand"},
+        {"MODEL_GET_MOVE_TWO_SHOT", "TakeTwoShotPartnerCommand"},
+        {"MODEL_GET_MOVE_PREMIUM_TWO_SHOT", "TakeTwoShotPartnerCommand"},
     };
     static const QHash<QString, QString> aud = {
         {"VIEW_GET_CHAT_INFO_CAMERA_SETTING", "GetChatInfoCommand"},
@@ -173,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     Roles, CommandRegistrationTest,
     ::testing::Values(
         CoreCase{PubOnly, "Pub_", []() -> mvc::Facade* { return Pub_ApplicationFacade::getInstance(); },
-                 70, 68},
+                 72, 69},
         CoreCase{AudOnly, "Aud_", []() -> mvc::Facade* { return Aud_ApplicationFacade::getInstance(); },
                  64, 62}),
     [](const auto& info) { return info.param.prefix.chopped(1).toStdString(); });

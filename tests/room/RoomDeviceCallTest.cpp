@@ -9,12 +9,15 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <cmath>
+#include <functional>
 
 #include "RoomCores.h"
 #include "aud/constant/Aud_AppConst.h"
 #include "platform/rtmp/MediaSource.h"
+#include "pub/model/Pub_SystemParamProxy.h"
 #include "shared/model/StreamSources.h"
 #include "support/DevserverSuite.h"
+#include "support/QtPrinters.h"
 
 namespace {
 
@@ -228,6 +231,134 @@ TEST_F(RoomDeviceCallTest, QualityRequestsCarryThePartnerAndTheTier) {
     EXPECT_EQ(asked.at(0).toVariantMap(),
               QVariantMap({{"room_user_hash", "pub-user"}, {"quality", 3}}));
     EXPECT_EQ(asked.at(1).toVariantMap().value("quality"), 1);
+}
+
+// The performer's look-ups of its two-shot partner, over a list with a viewer whose record was
+// never deleted listed ahead of the partner and a peeper behind it. Each member's hash and
+// name are its room user hash, so every look-up reads as the member it took.
+class PartnerLookupTest : public RoomDeviceCallTest {
+protected:
+    using Lookup = std::function<QString()>;
+
+    void SetUp() override {
+        RoomDeviceCallTest::SetUp();
+        previousHosts_ = qgetenv("PELIVO_SERVICE_HOSTS");
+        qputenv("PELIVO_SERVICE_HOSTS", "127.0.0.1");
+        cores_->pub->retrieveProxy<Pub_SystemParamProxy>(Pub_SystemParamProxy::NAME)->vo.topDomain =
+            server_->siteRoot();
+        cores_->pubMe().chatMode = C::CHAT_MODE_TWO_SHOT;
+        cores_->pub->removeMediator(cores_->pubAnswers->getMediatorName());
+        cores_->pub->registerMediator(answers_);
+    }
+    void TearDown() override {
+        RoomDeviceCallTest::TearDown();
+        qputenv("PELIVO_SERVICE_HOSTS", previousHosts_);
+    }
+
+    void seatTheRoom() {
+        auto& list = cores_->pubClients().vo.list;
+        list.erase(list.begin() + 1, list.end());
+        for (const QString id : {"gone-0", "partner-1", "peeper-2"}) {
+            auto& member = cores_->addAudienceMember(id);
+            member.hash = id;
+            member.nickname = id;
+        }
+    }
+
+    // The room user hash the last call of that name carried, when trigger made one.
+    QString calledFor(const QString& trigger, const QString& call) {
+        const auto before = calls(call).size();
+        cores_->pub->sendNotification(trigger);
+        const auto after = calls(call);
+        return after.size() > before ? after.last()["room_user_hash"].toString() : QString();
+    }
+    QString answeredName(const QString& trigger) {
+        const auto before = answers_->answers().size();
+        cores_->pub->sendNotification(trigger);
+        const auto& heard = answers_->answers();
+        return heard.size() > before ? heard.back().body.value("nickname").toString() : QString();
+    }
+    QString profileAskedFor() {
+        const auto asked = [] {
+            QStringList hashes;
+            for (const QJsonValue& request : server_->requests()) {
+                if (request["path"] == C::URL_GET_AUDIENCE_INFO) {
+                    hashes << request["fields"]["aud_hash"].toString();
+                }
+            }
+            return hashes;
+        };
+        const auto before = asked().size();
+        cores_->pub->sendNotification(C::VIEW_GET_AUDIENCE_PROFILE);
+        QTest::qWait(150);
+        const QStringList after = asked();
+        return after.size() > before ? after.last() : QString();
+    }
+    // The member whose record took the main video's report of a turn of the partner's picture.
+    QString turnStoredFor() {
+        cores_->pub->sendNotification(C::VIEW_REQUEST_CAMERA_INFO_MAIN,
+                                      {{"rotation", 90}, {"cam_width", 320}, {"cam_height", 240}});
+        QString stored;
+        for (const auto& member : cores_->pubClients().vo.list) {
+            if (member->sourceRotation == 90) stored = member->roomUserHash;
+            member->sourceRotation = NAN;
+        }
+        return stored;
+    }
+
+    std::shared_ptr<AnswerRecorder> answers_ = std::make_shared<AnswerRecorder>(
+        QStringList{C::CONTROLLER_SHOW_CHAT_START, C::CONTROLLER_SUCCESS_GET_AUDIENCE_INFO});
+    QByteArray previousHosts_;
+};
+
+TEST_F(PartnerLookupTest, EveryLookupTakesTheMemberTheMoveNamed) {
+    const std::pair<const char*, Lookup> lookups[] = {
+        {"playKey", [&] { return calledFor(C::VIEW_REQUEST_PLAY_KEY, "requestPlayKey"); }},
+        {"qualityAnswer",
+         [&] {
+             return calledFor(C::VIEW_REQUEST_ANSWER_CHANGE_IMAGE_QUALITY,
+                              "requestAnswerChangeImageQuality");
+         }},
+        {"chatStartName", [&] { return answeredName(C::VIEW_SHOW_CHAT_START); }},
+        {"partnerName", [&] { return answeredName(C::VIEW_GET_AUDIENCE_INFO); }},
+        {"profile", [&] { return profileAskedFor(); }},
+        {"mainVideoTurn", [&] { return turnStoredFor(); }},
+    };
+    struct Case {
+        const char* name;
+        QString move;
+        QVariantMap body;
+        // Taken out of the list after the move; empty for none.
+        QString leaves;
+        QString partner;
+    };
+    const Case cases[] = {
+        {"named", C::MODEL_GET_MOVE_TWO_SHOT, {{"room_user_hash", "partner-1"}}, "", "partner-1"},
+        {"premiumNamed",
+         C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT,
+         {{"room_user_hash", "peeper-2"}},
+         "",
+         "peeper-2"},
+        // A move that names nobody keeps the first listed viewer.
+        {"namesNobody", C::MODEL_GET_MOVE_TWO_SHOT, {}, "", "gone-0"},
+        // The named partner left: nobody, and never the viewer listed ahead.
+        {"namedPartnerLeft",
+         C::MODEL_GET_MOVE_TWO_SHOT,
+         {{"room_user_hash", "partner-1"}},
+         "partner-1",
+         ""},
+        {"namedUnlisted", C::MODEL_GET_MOVE_TWO_SHOT, {{"room_user_hash", "stranger"}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        seatTheRoom();
+        cores_->pub->sendNotification(c.move, c.body);
+        if (!c.leaves.isEmpty()) {
+            cores_->pub->sendNotification(C::VIEW_DEL_CLIENT, {{"room_user_hash", c.leaves}});
+        }
+        for (const auto& [lookup, addressed] : lookups) {
+            EXPECT_EQ(addressed(), c.partner) << c.name << ", " << lookup;
+        }
+    }
 }
 
 // The viewer's camera picks tell the room whether a camera is on; "camera off" is -1.

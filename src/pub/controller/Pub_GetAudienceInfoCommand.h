@@ -1,9 +1,10 @@
 #pragma once
 
-#include "mvc/Command.h"
+#include "pub/PubRole.h"
+#include "room/controller/RoomCommand.h"
 
-// Tells the partner name widget the handle name of the earliest listed audience member.
-class Pub_GetAudienceInfoCommand : public mvc::SimpleCommand {
+// Tells the partner name widget the two-shot partner's handle name.
+class Pub_GetAudienceInfoCommand : public room::RoomCommand<PubRole> {
 public:
     void execute(const mvc::Notification& notification) override;
 };

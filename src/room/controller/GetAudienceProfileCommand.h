@@ -11,7 +11,7 @@ public:
     void execute(const mvc::Notification&) override {
         using C = typename Role::AppConst;
         auto me = this->myClient();
-        auto partner = this->clientOfType(QStringLiteral("memberType"), C::MEMBER_TYPE_AUDIENCE);
+        auto partner = this->partner();
         auto http = this->httpProxy();
         if (!me || !partner || !http) return;
         http->getAudienceInfo(

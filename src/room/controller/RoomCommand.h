@@ -28,11 +28,11 @@ protected:
         auto list = clients();
         return list ? list->getMyClient() : nullptr;
     }
-    // The first listed member of the partner's type.
+    // The member list's partner: the one the two-shot's move named, else the first listed of
+    // the partner's type.
     std::shared_ptr<ClientVO> partner() const {
         auto list = clients();
-        return list ? list->getClient(QStringLiteral("memberType"), Role::PARTNER_MEMBER_TYPE)
-                    : nullptr;
+        return list ? list->partner() : nullptr;
     }
 };
 

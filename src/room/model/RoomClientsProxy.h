@@ -21,7 +21,8 @@ public:
     using Record = VO;
     using ClientsVO = RoomClientsVO<VO>;
 
-    using mvc::Proxy::Proxy;
+    RoomClientsProxy(const QString& name, int partnerMemberType)
+        : mvc::Proxy(name), partnerMemberType_(partnerMemberType) {}
 
     ClientsVO vo;
 
@@ -48,7 +49,30 @@ public:
         }
     }
 
-    void dealloc() { deallocProxy(*this, [this] { vo.list.clear(); }); }
+    // The member a move into a two-shot names; an empty name leaves the choice to the list.
+    void nameTwoShotPartner(const QString& roomUserHash) { twoShotPartner_ = roomUserHash; }
+
+    // The member the two-shot is with: the one its move named, while listed with the
+    // partner's type (a named partner who left is nobody, never another listed member);
+    // without a name the first listed member of the partner's type.
+    std::shared_ptr<VO> partner() const {
+        if (twoShotPartner_.isEmpty()) {
+            return getClient(QStringLiteral("memberType"), partnerMemberType_);
+        }
+        const auto named = getClient(QStringLiteral("roomUserHash"), twoShotPartner_);
+        return named && named->memberType == partnerMemberType_ ? named : nullptr;
+    }
+
+    void dealloc() {
+        deallocProxy(*this, [this] {
+            vo.list.clear();
+            twoShotPartner_.clear();
+        });
+    }
+
+private:
+    int partnerMemberType_;
+    QString twoShotPartner_;
 };
 
 }  // namespace room

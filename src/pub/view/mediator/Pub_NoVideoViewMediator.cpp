@@ -30,15 +30,14 @@ void Pub_NoVideoViewMediator::handleNotification(const mvc::Notification& notifi
     } else if (name == C::MODEL_LOST_PLAY_STREAM) {
         if (QWidget* overlay = group()) overlay->show();
     } else {
-        startTwoShot(notification.getBody());
+        startTwoShot();
     }
 }
 
-// A move that names nobody falls back to the first listed audience member.
-void Pub_NoVideoViewMediator::startTwoShot(const QVariantMap& move) {
-    const QString named = move.value(kRoomUserHash).toString();
-    partner_ = named.isEmpty() ? firstListedAudience() : named;
-    if (QWidget* overlay = group()) overlay->setVisible(!cameraOn_.value(partner_, false));
+// The member list knows the partner the move named, the move's command having run first.
+void Pub_NoVideoViewMediator::startTwoShot() {
+    inTwoShot_ = true;
+    if (QWidget* overlay = group()) overlay->setVisible(!cameraOn_.value(partner(), false));
 }
 
 void Pub_NoVideoViewMediator::takeCameraStatus(const QVariantMap& status) {
@@ -48,7 +47,9 @@ void Pub_NoVideoViewMediator::takeCameraStatus(const QVariantMap& status) {
     const bool cameraOn = isNumber && value == C::DEVICE_ON;
     rememberCameraStatus(sender, cameraOn);
     QWidget* overlay = group();
-    if (overlay && !partner_.isEmpty() && sender == partner_) overlay->setVisible(!cameraOn);
+    if (overlay && inTwoShot_ && !sender.isEmpty() && sender == partner()) {
+        overlay->setVisible(!cameraOn);
+    }
 }
 
 // Only members still listed are kept, so the table is never longer than the member list.
@@ -64,10 +65,8 @@ bool Pub_NoVideoViewMediator::isListed(const QString& roomUserHash) const {
     return clients && clients->getClient(QStringLiteral("roomUserHash"), roomUserHash);
 }
 
-QString Pub_NoVideoViewMediator::firstListedAudience() const {
+QString Pub_NoVideoViewMediator::partner() const {
     const auto clients = clientsOf(facade());
-    const auto first =
-        clients ? clients->getClient(QStringLiteral("memberType"), C::MEMBER_TYPE_AUDIENCE)
-                : nullptr;
-    return first ? first->roomUserHash : QString();
+    const auto partner = clients ? clients->partner() : nullptr;
+    return partner ? partner->roomUserHash : QString();
 }
