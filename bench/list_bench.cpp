@@ -26,6 +26,7 @@
 #include "pub/Pub_ApplicationFacade.h"
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/view/component/Pub_ChatLogRecord.h"
+#include "room/view/ChatLogListModel.h"
 #include "shared/view/WidgetLife.h"
 #include "support/FakeRuntime.h"
 #include "support/NotificationJournal.h"
@@ -99,7 +100,7 @@ void roomHistory(const char* role, int comments) {
         std::printf(
             "%s chat history of %d comments: %lld ms in all, %lld rows kept; the last 100 "
             "median %lld us, p95 %lld us\n",
-            role, comments, qlonglong(costs.totalMs), qlonglong(history->rows().size()),
+            role, comments, qlonglong(costs.totalMs), qlonglong(history->lines()->rowCount()),
             qlonglong(costs.last.median), qlonglong(costs.last.p95));
     }
     QCoreApplication::processEvents();

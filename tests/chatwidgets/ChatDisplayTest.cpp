@@ -9,8 +9,11 @@
 #include "room/view/BalloonHtmlText.h"
 #include "room/view/ChatLine.h"
 #include "room/view/ChatLogListItemRenderer.h"
+#include "room/view/ChatLogListModel.h"
+#include "shared/view/RowListView.h"
 #include "room/view/ChatLogPopup.h"
 #include "room/view/PointBG.h"
+#include "room/view/RoomStyle.h"
 
 using room::ChatLine;
 using C = RoomAppConst;
@@ -24,11 +27,29 @@ QString shown(const QLabel* label) {
     return document.toPlainText();
 }
 
-QString colourOf(const QLabel* label) {
-    const QString text = label->text();
+QString colourOfMarkup(const QString& text) {
     const qsizetype at = text.indexOf(QStringLiteral("color='"));
     return at < 0 ? QString() : text.mid(at + 7, 7);
 }
+
+QString colourOf(const QLabel* label) { return colourOfMarkup(label->text()); }
+
+// A history row as it is painted: its markup's plain characters, its colour and its height.
+QString markupOf(const room::ChatLogRecord* history, int row) {
+    return history->lines()->index(row).data(room::ChatLogListModel::MarkupRole).toString();
+}
+
+QString shownRow(const room::ChatLogRecord* history, int row) {
+    QTextDocument document;
+    document.setHtml(markupOf(history, row));
+    return document.toPlainText();
+}
+
+QString rowColour(const room::ChatLogRecord* history, int row) {
+    return colourOfMarkup(markupOf(history, row));
+}
+
+int rowCount(const room::ChatLogRecord* history) { return history->lines()->rowCount(); }
 
 }  // namespace
 
@@ -144,13 +165,13 @@ TYPED_TEST(ChatDisplayTest, HistoryCollectsEveryCommentInOrder) {
                 {"font_color", "#33b5e5"}});
     this->send(C::MODEL_GET_ADMIN_COMMENT, {{"comment", "注意"}, {"name", "運営"}});
     this->send(C::MODEL_GET_SYSTEM_COMMENT, {{"comment", "<b>&amp;</b>"}, {"nickname", ""}});
-    const auto rows = history->rows();
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(shown(rows[0]->textField()), "けん：こんにちは");
-    EXPECT_EQ(colourOf(rows[0]->textField()), "#33b5e5");
-    EXPECT_EQ(shown(rows[1]->textField()), "運営：注意");
-    EXPECT_EQ(colourOf(rows[1]->textField()), "#000000");
-    EXPECT_EQ(shown(rows[2]->textField()), "<b>&amp;</b>");
+    ASSERT_EQ(rowCount(history), 3);
+    EXPECT_EQ(shownRow(history, 0), "けん：こんにちは");
+    EXPECT_EQ(rowColour(history, 0), "#33b5e5");
+    EXPECT_EQ(shownRow(history, 1), "運営：注意");
+    EXPECT_EQ(rowColour(history, 1), "#000000");
+    EXPECT_EQ(shownRow(history, 2), "<b>&amp;</b>");
+    EXPECT_EQ(history->lines()->index(2).data().toString(), "<b>&amp;</b>");
     EXPECT_EQ(this->journal.names(),
               (QStringList{C::CONTROLLER_GET_PUBLIC_COMMENT, C::MODEL_GET_ADMIN_COMMENT,
                            C::MODEL_GET_SYSTEM_COMMENT}));
@@ -171,10 +192,37 @@ TYPED_TEST(ChatDisplayTest, HistoryScrollsToItsEndHiddenOrShown) {
     bar->setValue(0);
     this->send(C::MODEL_GET_SYSTEM_COMMENT, {{"comment", "最新"}});
     EXPECT_EQ(bar->value(), bar->maximum());
-    EXPECT_EQ(history->rows().size(), 31);
-    EXPECT_EQ(shown(history->rows().back()->textField()), "最新");
+    ASSERT_EQ(rowCount(history), 31);
+    EXPECT_EQ(shownRow(history, 30), "最新");
+    const QRect newest = history->list()->rowRect(30);
+    EXPECT_FALSE(newest.isEmpty());
+    EXPECT_LE(newest.bottom(), history->list()->viewport()->height() - 1);
     this->send(C::VIEW_CLICK_CHAT_RECORD, {{"is_on", false}});
     EXPECT_FALSE(history->isVisible());
+}
+
+// A full history keeps its newest lines, the oldest leaving first, shows the newest at the
+// bottom, and is painted without a widget per row.
+TYPED_TEST(ChatDisplayTest, AFullHistoryKeepsItsNewestRowsWithNoWidgetPerRow) {
+    auto* history = this->template make<typename TypeParam::ChatLogRecord>(QSize(480, 240));
+    this->send(C::VIEW_CLICK_CHAT_RECORD, {{"is_on", true}});
+    this->send(C::MODEL_GET_SYSTEM_COMMENT, {{"comment", "行 0"}});
+    const qsizetype widgetsWithOneRow = history->template findChildren<QWidget*>().size();
+    const int max = RoomStyle::CHAT_HISTORY_MAX_LINES;
+    for (int i = 1; i < max + 20; ++i) {
+        this->send(C::MODEL_GET_SYSTEM_COMMENT, {{"comment", QString("行 %1").arg(i)}});
+    }
+    ASSERT_EQ(rowCount(history), max);
+    EXPECT_EQ(shownRow(history, 0), "行 20");
+    EXPECT_EQ(shownRow(history, max - 1), QString("行 %1").arg(max + 19));
+    EXPECT_EQ(history->template findChildren<QWidget*>().size(), widgetsWithOneRow);
+    shared::RowListView* list = history->list();
+    EXPECT_EQ(list->remainingScrollDistance(), 0);
+    const QRect newest = list->rowRect(max - 1);
+    ASSERT_FALSE(newest.isEmpty());
+    EXPECT_LE(newest.bottom(), list->viewport()->height() - 1);
+    EXPECT_EQ(list->indexAt(newest.center()).row(), max - 1);
+    EXPECT_TRUE(list->rowRect(0).isEmpty());
 }
 
 TYPED_TEST(ChatDisplayTest, ACarriageReturnMakesTheRowOneLineTaller) {
@@ -182,11 +230,13 @@ TYPED_TEST(ChatDisplayTest, ACarriageReturnMakesTheRowOneLineTaller) {
     this->send(C::VIEW_CLICK_CHAT_RECORD, {{"is_on", true}});
     this->send(C::MODEL_GET_SYSTEM_COMMENT, {{"comment", "一行"}});
     this->send(C::MODEL_GET_SYSTEM_COMMENT, {{"comment", "一行\r二行"}});
-    const auto rows = history->rows();
-    ASSERT_EQ(rows.size(), 2);
-    const int lineHeight = rows[0]->textField()->fontMetrics().lineSpacing();
-    EXPECT_NEAR(rows[1]->height() - rows[0]->height(), lineHeight, 2);
-    EXPECT_EQ(shown(rows[1]->textField()), "一行\n二行");
+    ASSERT_EQ(rowCount(history), 2);
+    const auto* rows = qobject_cast<room::ChatLogListItemRenderer*>(history->list()->itemDelegate());
+    ASSERT_NE(rows, nullptr);
+    const int lineHeight = QFontMetrics(rows->font()).lineSpacing();
+    EXPECT_NEAR(history->list()->rowRect(1).height() - history->list()->rowRect(0).height(),
+                lineHeight, 2);
+    EXPECT_EQ(shownRow(history, 1), "一行\n二行");
 }
 
 // Each balloon lives three seconds from its arrival, seen or not; the newest is at the bottom.
@@ -249,8 +299,8 @@ TEST_F(AudWidgetTest, AnUnlistedSenderShowsUnderTheStandInName) {
     auto* history = make<Aud_ChatLogRecord>();
     send(C::CONTROLLER_GET_PUBLIC_COMMENT,
          {{"comment", "どうも"}, {"nickname", "本名"}, {"member_type", 0}});
-    ASSERT_EQ(history->rows().size(), 1);
-    EXPECT_EQ(shown(history->rows()[0]->textField()), "xxxさん：どうも");
+    ASSERT_EQ(rowCount(history), 1);
+    EXPECT_EQ(shownRow(history, 0), "xxxさん：どうも");
 }
 
 // The premium-move message is the performer's own system line, in both displays.
@@ -260,9 +310,9 @@ TEST_F(PubWidgetTest, ThePremiumMoveMessageShowsAloneInItsColour) {
     send(Pub_AppConst::VIEW_ADD_SYSTEM_COMMENT_LOG,
          {{"chat_mode", 5}, {"stat", 2}, {"comment", "プレミアム２ショットに移行しました。"},
           {"nickname", ""}, {"font_color", "#3300cc"}});
-    ASSERT_EQ(history->rows().size(), 1);
-    EXPECT_EQ(shown(history->rows()[0]->textField()), "プレミアム２ショットに移行しました。");
-    EXPECT_EQ(colourOf(history->rows()[0]->textField()), "#3300cc");
+    ASSERT_EQ(rowCount(history), 1);
+    EXPECT_EQ(shownRow(history, 0), "プレミアム２ショットに移行しました。");
+    EXPECT_EQ(rowColour(history, 0), "#3300cc");
     ASSERT_EQ(area->balloons().size(), 1);
     EXPECT_EQ(colourOf(area->balloons()[0]->balloon()->msg()), "#3300cc");
 }

@@ -3,6 +3,7 @@
 #ifdef PELIVO_DEVSERVER
 
 #include <QFile>
+#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "mvc/Facade.h"
 #include "platform/media/Camera.h"
 #include "platform/text/UrlFormDecoder.h"
+#include "support/ShownRows.h"
 
 namespace {
 
@@ -60,6 +62,17 @@ protected:
                     if (label->isVisible() && label->text().contains(text)) return true;
                 }
                 return false;
+            },
+            kWaitMs);
+    }
+
+    // A row of that text in sight in a painted list, anywhere in the window.
+    bool showsRow(const QString& text) const {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList rows = ShownRows::texts(navigator.window());
+                return std::any_of(rows.begin(), rows.end(),
+                                   [&](const QString& row) { return row.contains(text); });
             },
             kWaitMs);
     }
@@ -171,7 +184,7 @@ TEST_F(AudienceClickSessionTest, PeepTwoShotPresentProfileQualityAndLeaveByTaps)
 
     // The text chat toggle shows the history of the performer's lines.
     ASSERT_TRUE(popups.tap("Aud_TextChatButton"));
-    EXPECT_TRUE(showsText("text", u"見に来てくれてありがとう"_qs));
+    EXPECT_TRUE(showsRow(u"見に来てくれてありがとう"_qs));
     shoot("07_chat_history");
 
     // Leaving: the close button asks first, then the room hears the end.

@@ -7,6 +7,7 @@
 
 #include "pub/view/component/Pub_EndView.h"
 #include "room/view/popup/RoomPopup.h"
+#include "support/ShownRows.h"
 
 void PubClickSessionTest::shot(const QString& step) {
     if (!shootsSteps) return;
@@ -66,7 +67,7 @@ QStringList PubClickSessionTest::shownTexts(const QWidget* root) {
         document.setHtml(label->text());
         texts.append(Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text());
     }
-    return texts;
+    return texts + ShownRows::texts(root);
 }
 
 bool PubClickSessionTest::waitForTexts(const QString& root, const QStringList& texts) const {

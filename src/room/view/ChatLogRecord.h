@@ -5,13 +5,14 @@
 
 #include "room/view/RoomGroup.h"
 
-class QScrollArea;
-class QVBoxLayout;
+namespace shared {
+class RowListView;
+}
 
 namespace room {
 
 class BalloonBG;
-class ChatLogListItemRenderer;
+class ChatLogListModel;
 struct RoomViewRole;
 
 // The chat history: every line since the room screen came, the newest at the bottom, over the
@@ -25,9 +26,8 @@ public:
     // The history list, shown as the rows.
     void setData(const QList<QVariantMap>& lines);
     void append(const QVariantMap& line);
-    QList<ChatLogListItemRenderer*> rows() const;
-    QScrollArea* list() const { return list_; }
-    // Scrolls to the end of the rows, in at most ten forced layout passes.
+    ChatLogListModel* lines() const { return lines_; }
+    shared::RowListView* list() const { return list_; }
     void scrollToBottom();
 
 protected:
@@ -35,13 +35,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void addRow(const QVariantMap& line);
-
-    ChatLogListItemRenderer* (*makeRow_)(QWidget* parent);
     BalloonBG* background_;
-    QScrollArea* list_;
-    QWidget* content_;
-    QVBoxLayout* rowsLayout_;
+    ChatLogListModel* lines_;
+    shared::RowListView* list_;
 };
 
 }  // namespace room

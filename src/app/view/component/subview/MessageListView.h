@@ -1,56 +1,19 @@
 #pragma once
 
-#include <QAbstractItemView>
-#include <vector>
+#include "shared/view/RowListView.h"
 
 class MessageListModel;
 
-// The chat lines of the video chat, the newest at the bottom, painted by the row delegate
-// only where they are in sight. Each row is measured once, when it comes, and its bottom
-// edge kept, so a new line costs the same however long the log is; a change of width
-// measures them all again. It is dragged as on a touch screen and takes no taps.
-class MessageListView : public QAbstractItemView {
+// The chat lines of the video chat, the newest at the bottom.
+class MessageListView : public shared::RowListView {
     Q_OBJECT
 public:
     explicit MessageListView(QWidget* parent = nullptr);
 
     MessageListModel* lines() const { return lines_; }
-    int count() const;
-    // Where a row is in the viewport; empty while it is out of sight.
-    QRect rowRect(int row) const;
-    // How far the content can still scroll down.
-    int remainingScrollDistance() const;
-    void scrollToEnd();
-
-    QRect visualRect(const QModelIndex& index) const override;
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-    QModelIndex indexAt(const QPoint& point) const override;
-
-protected:
-    QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return {}; }
-    int horizontalOffset() const override { return 0; }
-    int verticalOffset() const override;
-    bool isIndexHidden(const QModelIndex&) const override { return false; }
-    void setSelection(const QRect&, QItemSelectionModel::SelectionFlags) override {}
-    QRegion visualRegionForSelection(const QItemSelection&) const override { return {}; }
-
-    void rowsInserted(const QModelIndex& parent, int start, int end) override;
-    void reset() override;
-    void updateGeometries() override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    // Moves belong to the scroller; the base would start a drag or a rubber band.
-    void mouseMoveEvent(QMouseEvent*) override {}
 
 private:
-    int rowTop(int row) const { return row == 0 ? 0 : bottoms_[size_t(row) - 1]; }
-    int contentHeight() const { return bottoms_.empty() ? 0 : bottoms_.back(); }
-    // Measures the rows from this one to the last at the viewport's width.
-    void measureFrom(int row);
-    // Content coordinates of a row.
-    QRect contentRect(int row) const;
+    MessageListView(MessageListModel* lines, QWidget* parent);
 
     MessageListModel* lines_;
-    std::vector<int> bottoms_;  // each row's bottom edge in the content
-    int measuredWidth_ = -1;
 };
