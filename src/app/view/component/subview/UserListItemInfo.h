@@ -2,12 +2,17 @@
 
 #include <QAbstractItemDelegate>
 #include <QPersistentModelIndex>
+#include <QRect>
+#include <QStringList>
+
+#include "platform/ui/PaintedTexts.h"
 
 // Paints an online user's row of the online user list: the avatar by sex, the handle name and
 // the comment, in the look of a profile row (UserInfoItemInfo); the pressed row is lit. The
+// name shows whole, the comment in the lines left, ending in an ellipsis when cut. The
 // two avatars are drawn once and shared by every row. A tap on a row (reported by the list)
 // makes the selected-user record.
-class UserListItemInfo : public QAbstractItemDelegate {
+class UserListItemInfo : public QAbstractItemDelegate, public ui::PaintedTexts {
     Q_OBJECT
 public:
     // gap: the space left free below each row, between it and the next.
@@ -16,6 +21,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QList<Text> paintedTexts(const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const override;
 
     // The row to light as pressed, followed as rows come and go; an invalid index for none.
     void setPressed(const QModelIndex& row) { pressed_ = row; }
@@ -28,7 +35,19 @@ public:
     int rowHeight() const;
 
 private:
-    void paintTexts(QPainter* painter, const QRect& area, const QModelIndex& index) const;
+    // Where a row's texts go: the name's lines, whole unless the row cannot hold them, and
+    // the comment's, cut to the lines left with an ellipsis.
+    struct TextsLayout {
+        QStringList nameWhole;
+        QStringList nameLines;
+        QStringList commentLines;
+        QRect name;
+        QRect comment;
+    };
+
+    QRect contentOf(const QRect& rowTop) const;
+    QRect textAreaOf(const QRect& content) const;
+    TextsLayout layoutTexts(const QRect& area, const QModelIndex& index) const;
 
     int gap_;
     QPersistentModelIndex pressed_;
