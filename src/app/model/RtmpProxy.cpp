@@ -353,12 +353,11 @@ void RtmpProxy::call(const QString& name, const QVariantList& args) {
 void RtmpProxy::onAnswerExpired(const QString& name) {
     const auto rule = answers_.find(name);
     if (rule == answers_.end()) return;
-    if (!rule->second.unanswered) {
+    if (rule->second.unanswered) {
+        rule->second.unanswered();
+    } else {
         fail(name, unusableAnswer());
-        return;
     }
-    if (rule->second.undo) rule->second.undo();
-    rule->second.unanswered();
 }
 
 void RtmpProxy::requestAddClient(const QVariantMap& r) { call("requestAddClient", {r}); }

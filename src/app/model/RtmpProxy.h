@@ -94,8 +94,8 @@ private:
     using BodyOf = std::function<QVariantMap(const QVariantMap&)>;
 
     // How an answer is taken: its failure is reported as failed with a body made by failure,
-    // its success runs success. undo runs first when the call fails or is never answered;
-    // unanswered, when given, takes the place of the failure once the wait has run out.
+    // after undo; its success runs success. A wait that runs out is the call's failure, or
+    // runs unanswered when one is given.
     struct AnswerRule {
         QString failed;
         BodyOf failure;
