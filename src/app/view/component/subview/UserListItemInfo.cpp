@@ -60,6 +60,10 @@ QFont commentFont() {
 // A text broken into the lines of a width, at word boundaries, or anywhere in a word longer
 // than a line.
 QStringList linesOf(const QFont& font, const QString& text, int width) {
+    // Most names and comments take one line, which needs no layout.
+    if (QFontMetrics(font).horizontalAdvance(text) <= width && !text.contains(u'\n')) {
+        return text.isEmpty() ? QStringList() : QStringList{text};
+    }
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -154,30 +158,47 @@ void UserListItemInfo::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setClipRect(textAreaOf(content));
     painter->setFont(nameFont());
     painter->setPen(QColor(AppStyle::TEXT));
-    drawLines(painter, texts.name, texts.nameLines);
+    drawLines(painter, texts.name, texts.lines.name);
     painter->setFont(commentFont());
     painter->setPen(QColor(AppStyle::TEXT_DIM));
-    drawLines(painter, texts.comment, texts.commentLines);
+    drawLines(painter, texts.comment, texts.lines.comment);
     painter->restore();
 }
 
 // The handle name whole, over as much of the comment as the lines left hold, the pair
 // centred in the area as the profile row lays its two labels out.
+UserListItemInfo::Lines UserListItemInfo::linesFor(const QSize& area, const QString& name,
+                                                   const QString& comment) const {
+    const QFont title = nameFont();
+    const QFont caption = commentFont();
+    const QString key = QStringLiteral("%1:%2:%3:%4:%5\x1f%6")
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(title.pixelSize())
+                            .arg(caption.pixelSize())
+                            .arg(name, comment);
+    if (const Lines* cached = lines_.object(key)) return *cached;
+    Lines lines;
+    lines.nameWhole = linesOf(title, name, area.width());
+    const int nameLine = QFontMetrics(title).lineSpacing();
+    lines.name = elided(title, lines.nameWhole, area.height() / nameLine, area.width());
+    const int room =
+        area.height() - int(lines.name.size()) * nameLine - ui::Scale::px(kTextSpacingUnits);
+    lines.comment = elided(caption, linesOf(caption, comment, area.width()),
+                           std::max(0, room) / QFontMetrics(caption).lineSpacing(), area.width());
+    lines_.insert(key, new Lines(lines));
+    return lines;
+}
+
 UserListItemInfo::TextsLayout UserListItemInfo::layoutTexts(const QRect& area,
                                                             const QModelIndex& index) const {
     TextsLayout out;
-    const int nameLine = QFontMetrics(nameFont()).lineSpacing();
-    const int commentLine = QFontMetrics(commentFont()).lineSpacing();
-    const QString name = index.data(UserListModel::HandleNameRole).toString();
-    const QString comment = index.data(UserListModel::CommentRole).toString();
-    out.nameWhole = linesOf(nameFont(), name, area.width());
-    out.nameLines = elided(nameFont(), out.nameWhole, area.height() / nameLine, area.width());
+    out.lines = linesFor(area.size(), index.data(UserListModel::HandleNameRole).toString(),
+                         index.data(UserListModel::CommentRole).toString());
     const int spacing = ui::Scale::px(kTextSpacingUnits);
-    const int nameHeight = int(out.nameLines.size()) * nameLine;
-    const int room = area.height() - nameHeight - spacing;
-    out.commentLines = elided(commentFont(), linesOf(commentFont(), comment, area.width()),
-                              std::max(0, room) / commentLine, area.width());
-    const int commentHeight = int(out.commentLines.size()) * commentLine;
+    const int nameHeight = int(out.lines.name.size()) * QFontMetrics(nameFont()).lineSpacing();
+    const int commentHeight =
+        int(out.lines.comment.size()) * QFontMetrics(commentFont()).lineSpacing();
     const int used = nameHeight + (commentHeight > 0 ? spacing + commentHeight : 0);
     const int top = area.top() + (area.height() - used + 1) / 2;
     out.name = QRect(area.left(), top, area.width(), nameHeight);
@@ -188,11 +209,15 @@ UserListItemInfo::TextsLayout UserListItemInfo::layoutTexts(const QRect& area,
 QList<ui::PaintedTexts::Text> UserListItemInfo::paintedTexts(const QStyleOptionViewItem& option,
                                                              const QModelIndex& index) const {
     const TextsLayout texts = layoutTexts(textAreaOf(contentOf(option.rect)), index);
-    QList<Text> out{{QStringLiteral("handle_name"), texts.nameWhole.join(QString()),
-                     neededBox(nameFont(), texts.nameWhole, texts.name.topLeft()), texts.name}};
-    if (!texts.commentLines.isEmpty()) {
-        out.append({QStringLiteral("comment"), texts.commentLines.join(QString()),
-                    neededBox(commentFont(), texts.commentLines, texts.comment.topLeft()),
+    QList<Text> out;
+    if (!texts.lines.nameWhole.isEmpty()) {
+        out.append({QStringLiteral("handle_name"), texts.lines.nameWhole.join(QString()),
+                    neededBox(nameFont(), texts.lines.nameWhole, texts.name.topLeft()),
+                    texts.name});
+    }
+    if (!texts.lines.comment.isEmpty()) {
+        out.append({QStringLiteral("comment"), texts.lines.comment.join(QString()),
+                    neededBox(commentFont(), texts.lines.comment, texts.comment.topLeft()),
                     texts.comment});
     }
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QCache>
 #include <QPersistentModelIndex>
 #include <QRect>
 #include <QStringList>
@@ -35,12 +36,16 @@ public:
     int rowHeight() const;
 
 private:
-    // Where a row's texts go: the name's lines, whole unless the row cannot hold them, and
-    // the comment's, cut to the lines left with an ellipsis.
-    struct TextsLayout {
+    // A row's texts in lines: the name's, whole unless the row cannot hold them, and the
+    // comment's, cut to the lines left with an ellipsis.
+    struct Lines {
         QStringList nameWhole;
-        QStringList nameLines;
-        QStringList commentLines;
+        QStringList name;
+        QStringList comment;
+    };
+    // Those lines and where they go in a row.
+    struct TextsLayout {
+        Lines lines;
         QRect name;
         QRect comment;
     };
@@ -48,7 +53,10 @@ private:
     QRect contentOf(const QRect& rowTop) const;
     QRect textAreaOf(const QRect& content) const;
     TextsLayout layoutTexts(const QRect& area, const QModelIndex& index) const;
+    Lines linesFor(const QSize& area, const QString& name, const QString& comment) const;
 
     int gap_;
     QPersistentModelIndex pressed_;
+    // The rows' lines, broken once per text and size rather than at every paint of a scroll.
+    mutable QCache<QString, Lines> lines_{256};
 };
