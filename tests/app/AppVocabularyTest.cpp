@@ -40,6 +40,22 @@ TEST(AppVocabulary, NamesPerKind) {
     EXPECT_EQ(kinds, expected);
 }
 
+// Every value of the wait setting means one thing: a positive number of milliseconds, or else
+// the default, so that no value makes one wait unbounded and another fail at once.
+TEST(AppVocabulary, TheWaitIsAPositiveNumberOfMillisecondsOrTheDefault) {
+    const struct {
+        const char* value;
+        int ms;
+    } cases[] = {{"250", 250}, {" 1 ", 1},   {"0", 15000},   {"-5", 15000},
+                 {"", 15000},  {"x", 15000}, {"1.5", 15000}, {"99999999999", 15000}};
+    for (const auto& c : cases) {
+        qputenv("PELIVO_WAIT_TIMEOUT_MS", c.value);
+        EXPECT_EQ(AppConst::WAIT_TIMEOUT_MS(), c.ms) << c.value;
+    }
+    qunsetenv("PELIVO_WAIT_TIMEOUT_MS");
+    EXPECT_EQ(AppConst::WAIT_TIMEOUT_MS(), 15000);
+}
+
 TEST(AppVocabulary, ValuesAndTextsTheModeRelies) {
     EXPECT_EQ(AppConst::SO_NAME, u"scobj");
     EXPECT_EQ(AppConst::SO_LOCAL_PATH, u"/");

@@ -118,7 +118,9 @@ TEST_F(DeviceTest, AcceptedRotationSetsTheCaptureModeItNeeds) {
 // stored turn, and the next preview starts from it (or from -90 when none was ever stored).
 TEST_F(DeviceTest, AcceptedRotationWithoutATurnKeepsTheStoredOne) {
     auto client = proxy<RtmpProxy>();
+    connectLocally();
     const auto answer = [&](const QVariantList& args) {
+        client->requestChangeCameraRotation({});
         client->client().invoke("responseChangeCameraRotation", args);
     };
     const QList<QVariantList> unusable = {

@@ -8,6 +8,7 @@
 #include "app/constant/AppConst.h"
 #include "app/model/AccountVoProxy.h"
 #include "app/model/DeviceProxy.h"
+#include "app/model/RtmpProxy.h"
 #include "app/view/component/AppPopupView.h"
 #include "app/view/component/VideoChatView.h"
 #include "app/view/component/subview/MainVideo.h"
@@ -321,6 +322,27 @@ TEST_F(ScreenSessionTest, ALostConnectionInTheChatLeadsToANewSignInAndChat) {
     chat = qobject_cast<VideoChatView*>(navigator->activeView());
     ASSERT_TRUE(chat);
     EXPECT_TRUE(picturesFlow(chat)) << "both pictures on the new connection";
+}
+
+// An end the server never answers ends the chat here all the same: the devices leave the
+// stream and the user goes on as after an answered end.
+TEST_F(ScreenSessionTest, AnUnansweredEndEndsTheChatAllTheSame) {
+    addUser("accept", "ゆい");
+    ASSERT_TRUE(registerByForm());
+    ASSERT_TRUE(inviteByClicks("ゆい"));
+    ASSERT_TRUE(server_->callControl("script", {{"call", "requestEndChat"}, {"mode", "silent"}})
+                    .contains("ok"));
+    const ShortWait wait;
+    click("exit_chat");
+    ASSERT_TRUE(waitForPopup("ChatFinishChoicePopupView"));
+    click("yes_btn");
+    ASSERT_TRUE(waitForServerCall("requestEndChat"));
+    ASSERT_TRUE(waitForPopup("ChatFinishConfirmPopupView"));
+    EXPECT_EQ(log->count(C::MODEL_FAILED_REQUEST_END_CHAT), 0);
+    EXPECT_FALSE(proxy<DeviceProxy>()->vo.micLastStatusOn) << "the microphone is off the stream";
+    EXPECT_TRUE(proxy<RtmpProxy>()->vo.publishKey.isEmpty());
+    click("yes_btn");
+    EXPECT_TRUE(waitForScreen("UserInfoView"));
 }
 
 // Under the calling popup the back key leaves the user info screen and the popup be; the

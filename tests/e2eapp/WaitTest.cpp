@@ -142,7 +142,6 @@ TEST_F(WaitTest, UnansweredCallsEndInTheirOwnFailureOnce) {
          C::VIEW_REQUEST_SEND_MESSAGE,
          {{"msg", "やあ"}},
          C::MODEL_FAILED_SEND_MESSAGE},
-        {"requestEndChat", C::VIEW_REQUEST_END_CHAT, {}, C::MODEL_FAILED_REQUEST_END_CHAT},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(silence(c.call)) << c.call;

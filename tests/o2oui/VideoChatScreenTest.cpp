@@ -7,6 +7,7 @@
 #include "ScreenFixture.h"
 #include "app/constant/AppConst.h"
 #include "app/constant/CameraListBody.h"
+#include "app/model/RtmpProxy.h"
 #include "app/view/component/AppPopupView.h"
 #include "app/view/component/VideoChatView.h"
 #include "app/view/component/subview/MainVideo.h"
@@ -496,3 +497,24 @@ TEST(MainVideoMediatorAlone, APartnerThatHasNotTurnedYetIsShownWhole) {
 }
 
 }  // namespace
+
+// A connection lost in the turn that started the chat is heard by no screen: the chat screen
+// asks for the connection's state when it opens, and ends there without publishing anything.
+class VideoChatOnALostConnectionTest : public ScreenFixture {};
+
+TEST_F(VideoChatOnALostConnectionTest, OpeningFindsTheLossAndPublishesNothing) {
+    core->registerProxy(std::make_shared<RtmpProxy>());
+    send(C::VIEW_SHOW_USER_LIST_VIEW, QVariantMap{{"handle_name", "me"}});
+    settle();
+    log->entries.clear();
+    send(C::MODEL_SHOW_VIDEO_CHAT_VIEW);
+    settle();
+    EXPECT_EQ(log->count(C::VIEW_END_VIDEO_CHAT), 1);
+    for (const QString& name : {C::VIEW_PUBLISH_START, C::VIEW_PUBLISH_VIDEO, C::VIEW_PUBLISH_AUDIO,
+                                C::VIEW_PLAY_START}) {
+        EXPECT_EQ(log->count(name), 0) << name.toStdString();
+    }
+    send(C::CONTROLLER_SUCCESS_END_VIDEO_CHAT);
+    EXPECT_EQ(log->count(C::VIEW_SHOW_CONNECT_SERVER_FAILED), 1);
+    EXPECT_EQ(log->count(C::VIEW_SHOW_CHAT_FINISH_CONFIRM_VIEW), 0);
+}

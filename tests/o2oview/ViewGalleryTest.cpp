@@ -27,16 +27,30 @@
 
 namespace {
 
-// Rows of each look: both avatars and none, an empty comment, a comment over two lines, a
-// long name; bottom row first.
+// Rows of each look: both avatars and none, an empty comment, a comment over two lines, long
+// names with long comments; bottom row first.
 QVariantList galleryUsers() {
+    const QString longComment =
+        "長いコメント長いコメント長いコメント長いコメント長いコメント長いコメント";
     QVariantList users;
     for (int i = 3; i >= 0; --i)
         users.append(QVariantMap{{"handle_name", QString("user%1").arg(i)}, {"comment", "こんにちは"}, {"sex", i % 2 + 1}});
     users.append(QVariantMap{{"handle_name", "とても長いハンドルネームのユーザーさんですよ"}, {"comment", "x"}, {"sex", 2}});
     users.append(QVariantMap{{"handle_name", "nosex"}, {"comment", "性別なし"}, {"sex", 0}});
     users.append(QVariantMap{{"handle_name", "empty"}, {"comment", ""}, {"sex", 1}});
-    users.append(QVariantMap{{"handle_name", "wrap"}, {"comment", "長いコメント長いコメント長いコメント長いコメント長いコメント長いコメント"}, {"sex", 2}});
+    users.append(QVariantMap{{"handle_name", "wrap"}, {"comment", longComment}, {"sex", 2}});
+    users.append(
+        QVariantMap{{"handle_name", "three"}, {"comment", longComment + longComment}, {"sex", 1}});
+    users.append(QVariantMap{{"handle_name", "four lines of comment"},
+                             {"comment", longComment + longComment + longComment},
+                             {"sex", 2}});
+    users.append(QVariantMap{{"handle_name", "とても長いハンドルネームのユーザーさんですよ"},
+                             {"comment", longComment + longComment},
+                             {"sex", 1}});
+    users.append(
+        QVariantMap{{"handle_name", QString(40, 'W')}, {"comment", QString(80, 'w')}, {"sex", 2}});
+    users.append(
+        QVariantMap{{"handle_name", "one word"}, {"comment", QString(80, 'w')}, {"sex", 1}});
     return users;
 }
 
@@ -65,6 +79,8 @@ TEST_F(ViewGalleryTest, Screens) {
     list.profileList()->setDataProvider({QVariantMap{{"handle_name", "たろう"}, {"comment", "よろしく"}, {"sex", 1}}});
     list.onlineUserList()->users()->insertOnTop(galleryUsers());
     save(&list, "user_list");
+    list.onlineUserList()->scrollToBottom();
+    save(&list, "user_list_bottom");
     UserInfoView info(nullptr, {});
     info.resize(stage());
     info.profileList()->setDataProvider({QVariantMap{{"handle_name", "はなこ"}, {"comment", "話しましょう"}, {"sex", 2}}});

@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "app/constant/AppConst.h"
+#include "app/model/RtmpProxy.h"
+#include "platform/rtmp/NetConnection.h"
 #include "platform/runtime/RuntimeServices.h"
 
 QStringList AppNotificationLog::listNotificationInterests() const {
@@ -46,6 +48,12 @@ AppCoreFixture::~AppCoreFixture() {
 void AppCoreFixture::boot() {
     core->registerMediator(log);
     core->invoke(nullptr);
+}
+
+void AppCoreFixture::connectLocally() {
+    RtmpVO& call = proxy<RtmpProxy>()->vo;
+    call.nc.reset(new rtmp::NetConnection);
+    call.nc->connect(QString());
 }
 
 bool AppCoreFixture::waitFor(const QString& name, int count, int timeoutMs) {

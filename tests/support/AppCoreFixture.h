@@ -48,6 +48,9 @@ protected:
 
     // The app boot, with the log registered before it.
     void boot();
+    // The call client on a connection that is connected and sends nothing: calls go out and
+    // the waits for their answers run, with no server.
+    void connectLocally();
     // Spins the event loop until name has been sent count times in all; false on time-out.
     bool waitFor(const QString& name, int count = 1, int timeoutMs = 10000);
     // The proxies of the running core.

@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QScroller>
+#include <QStyleOptionViewItem>
 #include <QTextEdit>
 
+#include "platform/ui/PaintedTexts.h"
 #include "platform/ui/PointerArea.h"
 
 namespace {
@@ -105,6 +107,40 @@ QString boundsFault(const QWidget* w, const QWidget* root) {
     return {};
 }
 
+// The texts a delegate paints on the rows in sight, each measured against its rectangle and
+// its row, as a label is against its own rectangle and its parent.
+void paintedTextFaults(const QAbstractItemView* view, const QWidget* root, QStringList& out) {
+    const auto* texts = dynamic_cast<const ui::PaintedTexts*>(view->itemDelegate());
+    const QAbstractItemModel* model = view->model();
+    if (!texts || !model) return;
+    const QWidget* viewport = view->viewport();
+    const QPoint offset = viewport->mapTo(root, QPoint(0, 0));
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, 0, view->rootIndex());
+        QStyleOptionViewItem option;
+        option.rect = view->visualRect(index);
+        if (option.rect.top() > viewport->height()) break;
+        if (!option.rect.intersects(viewport->rect())) continue;
+        for (const ui::PaintedTexts::Text& text : texts->paintedTexts(option, index)) {
+            const QString where = QStringLiteral("painted text '%1' \"%2\" of row %3 in %4 at %5")
+                                      .arg(text.name, text.text.simplified().left(40))
+                                      .arg(row)
+                                      .arg(describe(view), rectText(text.given.translated(offset)));
+            if (text.needed.width() > text.given.width() + kSlack ||
+                text.needed.height() > text.given.height() + kSlack) {
+                out.append(QStringLiteral("%1 does not show whole: it needs %2x%3")
+                               .arg(where)
+                               .arg(text.needed.width())
+                               .arg(text.needed.height()));
+            }
+            if (!option.rect.contains(text.given)) {
+                out.append(QStringLiteral("%1 lies outside its row at %2")
+                               .arg(where, rectText(option.rect.translated(offset))));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 QStringList LayoutCheck::findings(const QWidget* root) {
@@ -117,6 +153,9 @@ QStringList LayoutCheck::findings(const QWidget* root) {
         const QLabel* label = textLabel(w);
         if ((!label && !isControl(w)) || isScrollerPart(w)) continue;
         const QRect inRoot(w->mapTo(root, QPoint(0, 0)), w->size());
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
+            paintedTextFaults(view, root, out);
+        }
         if (label) {
             if (QString fault = textFault(label, inRoot); !fault.isEmpty()) out.append(fault);
         }

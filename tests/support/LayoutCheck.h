@@ -9,7 +9,8 @@ class QWidget;
 // does not fit), and a control or label lying partly outside what shows it (its popup, a group
 // that clips it, the window). A label that elides its text on purpose carries the property
 // ELIDES_PROPERTY set true; its text is not measured. Children of a scroller may lie beyond
-// it along the direction it scrolls.
+// it along the direction it scrolls. The rows of a list whose delegate reports its painted
+// texts (ui::PaintedTexts) are checked as labels are, each row in sight.
 class LayoutCheck {
 public:
     static inline const char* const ELIDES_PROPERTY = "elidesText";

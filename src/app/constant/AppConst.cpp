@@ -13,5 +13,5 @@ QString AppConst::PASSKEY() {
 }
 
 int AppConst::WAIT_TIMEOUT_MS() {
-    return runtime::Settings::integer(QStringLiteral("PELIVO_WAIT_TIMEOUT_MS"));
+    return runtime::Settings::positiveInteger(QStringLiteral("PELIVO_WAIT_TIMEOUT_MS"));
 }

@@ -169,7 +169,8 @@ struct AppConst {
     static QString URL_CONNECT_INFO();
     // The call server's pass key (setting PELIVO_PASSKEY); never logged or shown.
     static QString PASSKEY();
-    // Milliseconds a sign-in step or a call's answer is awaited (setting PELIVO_WAIT_TIMEOUT_MS).
+    // Milliseconds a sign-in step or a call's answer is awaited (setting PELIVO_WAIT_TIMEOUT_MS;
+    // a value that is not a positive number counts as the default).
     static int WAIT_TIMEOUT_MS();
 
     // index of the popups' buttons

@@ -12,20 +12,18 @@ void CallDeadlines::expect(const QString& answer, int timeoutMs) {
     QTimer* raw = timer.get();
     QObject::connect(raw, &QTimer::timeout, raw, [this, answer, raw] { expire(answer, raw); });
     raw->start(timeoutMs);
-    waits_[answer].timers.push_back(std::move(timer));
+    waits_[answer].push_back(std::move(timer));
 }
 
 bool CallDeadlines::arrive(const QString& answer) {
     const auto found = waits_.find(answer);
-    if (found == waits_.end()) return true;
-    Waits& waits = found->second;
-    if (!waits.timers.empty()) {
-        waits.timers.pop_front();
-        return true;
-    }
-    if (waits.late == 0) return true;
-    --waits.late;
-    return false;
+    if (found == waits_.end() || found->second.empty()) return false;
+    found->second.pop_front();
+    return true;
+}
+
+void CallDeadlines::end(const QStringList& answers) {
+    for (const QString& answer : answers) waits_.erase(answer);
 }
 
 void CallDeadlines::clear() {
@@ -35,13 +33,12 @@ void CallDeadlines::clear() {
 // Answers of one name come in the order of their calls, so the wait that runs out first is
 // the oldest one.
 void CallDeadlines::expire(const QString& answer, QTimer* timer) {
-    Waits& waits = waits_[answer];
-    for (auto it = waits.timers.begin(); it != waits.timers.end(); ++it) {
+    auto& waits = waits_[answer];
+    for (auto it = waits.begin(); it != waits.end(); ++it) {
         if (it->get() != timer) continue;
         // The timer is running its own signal: it goes once the event loop is back.
         it->release()->deleteLater();
-        waits.timers.erase(it);
-        ++waits.late;
+        waits.erase(it);
         if (onExpired_) onExpired_(answer);
         return;
     }

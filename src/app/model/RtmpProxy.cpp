@@ -1,7 +1,6 @@
 #include "app/model/RtmpProxy.h"
 
 #include <QTimer>
-#include <utility>
 
 #include "app/constant/AppConst.h"
 #include "app/constant/MsgConst.h"
@@ -58,8 +57,9 @@ std::function<QVariantMap(const QVariantMap&)> titled(const QString& title) {
     };
 }
 
-// The answer a call stands for when none came in time: a failure with a reason to show.
-QVariantMap unansweredCall() {
+// The answer a call stands for when none came in time, or what came cannot be used: a failure
+// with a reason to show.
+QVariantMap unusableAnswer() {
     return {{kResult, AppConst::RESULT_FAILED}, {kReason, MsgConst::MSG_CONNECT_ERROR}};
 }
 
@@ -70,6 +70,26 @@ QString answerNameOf(const QString& call) {
 
 bool isNonEmptyText(const QVariant& value) {
     return value.typeId() == QMetaType::QString && !value.toString().isEmpty();
+}
+
+// A registration's success is saved as the account, over the stored one: it must name the
+// registered user whole, or a blank would take the place of what the store holds.
+bool carriesRegisteredUser(const QVariantMap& answer) {
+    const QVariant sex = answer.value(QStringLiteral("sex"));
+    return isNonEmptyText(answer.value(QStringLiteral("handle_name"))) &&
+           isNonEmptyText(answer.value(kClientHash)) &&
+           answer.value(QStringLiteral("comment")).typeId() == QMetaType::QString &&
+           (WireRecord::equalsNumber(sex, AppConst::USER_MALE) ||
+            WireRecord::equalsNumber(sex, AppConst::USER_FEMALE));
+}
+
+// The answers to the calls of a video chat: their waits end with the chat.
+const QStringList& chatAnswers() {
+    static const QStringList names{
+        QStringLiteral("responseSendMessage"), QStringLiteral("responseCamOff"),
+        QStringLiteral("responseCamOn"), QStringLiteral("responseChangeCameraRotation"),
+        QStringLiteral("responseEndChat")};
+    return names;
 }
 
 // One record per user the server listed; entries that are no record are left out.
@@ -136,56 +156,80 @@ void RtmpProxy::on(const QString& name, Handler handler, bool required) {
 
 // Only a result of 0 fails an answer, so an answer without a record, and so without a result,
 // is a success with nothing in it.
-void RtmpProxy::answer(const QString& name, const QString& failed,
-                       std::function<QVariantMap(const QVariantMap&)> failure, Handler success) {
-    failures_[name] = [this, failed, failure](const QVariantMap& a) {
-        sendNotification(failed, failure(a));
-    };
+void RtmpProxy::answer(const QString& name, AnswerRule rule) {
+    answers_[name] = std::move(rule);
     on(
         name,
-        [this, name, success = std::move(success)](const QVariantMap& a) {
+        [this, name](const QVariantMap& a) {
             if (!deadlines_.arrive(name)) return;
+            const AnswerRule& taken = answers_[name];
             if (WireRecord::isFailed(a)) {
-                failures_[name](a);
-            } else if (success) {
-                success(a);
+                fail(name, a);
+            } else if (taken.success) {
+                taken.success(a);
             }
         },
         false);
 }
 
+void RtmpProxy::fail(const QString& name, const QVariantMap& answer) {
+    const AnswerRule& rule = answers_[name];
+    if (rule.undo) rule.undo();
+    sendNotification(rule.failed, rule.failure(answer));
+}
+
 void RtmpProxy::registerAnswers() {
-    answer("responseAddClient", C::MODEL_FAILED_REGISTER_USER, answerWithMessage,
-           [this](const QVariantMap& a) { sendNotification(C::MODEL_SUCCESS_REGISTER_USER, a); });
-    answer("responseRegisterOnline", C::MODEL_FAILED_REQUEST_REGISTER_ONLINE,
-           titled(MsgConst::TITLE_FAILED_REQUEST_REGISTER_ONLINE), [this](const QVariantMap& a) {
-               sendNotification(C::MODEL_SUCCESS_REQUEST_REGISTER_ONLINE, a);
-           });
-    answer("responseOnlineUsers", C::MODEL_FAILED_REQUEST_ONLINE_USERS,
-           titled(MsgConst::TITLE_FAILED_REQUEST_ONLINE_USERS),
-           [this](const QVariantMap& a) { onOnlineUsers(a); });
-    answer("responseOffline", C::MODEL_FAILED_REQUEST_OFFLINE,
-           titled(MsgConst::TITLE_FAILED_REQUEST_OFFLINE),
-           [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_OFFLINE); });
-    answer("responseSendReport", C::MODEL_FAILED_REQUEST_SEND_REPORT, messageOnly(),
-           [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_SEND_REPORT); });
-    answer("responseChatCall", C::MODEL_FAILED_REQUEST_CHAT_CALL, messageOnly(),
-           [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_CHAT_CALL); });
-    answer("responseStopChatCall", C::MODEL_FAILED_REQUEST_STOP_CHAT_CALL, messageOnly(),
-           [this](const QVariantMap&) {
-               sendNotification(C::MODEL_SUCCESS_REQUEST_STOP_CHAT_CALL);
-           });
-    answer("responseAnswerChatCall", C::MODEL_FAILED_REQUEST_ANSWER_CHAT_CALL, messageOnly(), {});
-    answer("responseSendMessage", C::MODEL_FAILED_SEND_MESSAGE, answerWithMessage,
-           [this](const QVariantMap& a) { sendNotification(C::MODEL_SUCCESS_SEND_MESSAGE, a); });
-    answer("responseCamOff", C::MODEL_FAILED_REQUEST_CAM_OFF, answerWithMessage,
-           [this](const QVariantMap&) { detachCam(); });
-    answer("responseCamOn", C::MODEL_FAILED_REQUEST_CAM_ON, answerWithMessage,
-           [this](const QVariantMap&) { onCamOn(); });
-    answer("responseChangeCameraRotation", C::MODEL_FAILED_REQUEST_CHANGE_CAMERA_ROTATION,
-           answerWithMessage, [this](const QVariantMap& a) { onChangeCameraRotation(a); });
-    answer("responseEndChat", C::MODEL_FAILED_REQUEST_END_CHAT, answerWithMessage,
-           [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_END_CHAT); });
+    answer("responseAddClient",
+           {C::MODEL_FAILED_REGISTER_USER, answerWithMessage, [this](const QVariantMap& a) {
+                onRegistered("responseAddClient", C::MODEL_SUCCESS_REGISTER_USER, a);
+            }});
+    answer("responseRegisterOnline",
+           {C::MODEL_FAILED_REQUEST_REGISTER_ONLINE,
+            titled(MsgConst::TITLE_FAILED_REQUEST_REGISTER_ONLINE), [this](const QVariantMap& a) {
+                onRegistered("responseRegisterOnline", C::MODEL_SUCCESS_REQUEST_REGISTER_ONLINE, a);
+            }});
+    answer("responseOnlineUsers", {C::MODEL_FAILED_REQUEST_ONLINE_USERS,
+                                   titled(MsgConst::TITLE_FAILED_REQUEST_ONLINE_USERS),
+                                   [this](const QVariantMap& a) { onOnlineUsers(a); }});
+    answer("responseOffline",
+           {C::MODEL_FAILED_REQUEST_OFFLINE, titled(MsgConst::TITLE_FAILED_REQUEST_OFFLINE),
+            [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_OFFLINE); }});
+    answer("responseSendReport",
+           {C::MODEL_FAILED_REQUEST_SEND_REPORT, messageOnly(), [this](const QVariantMap&) {
+                sendNotification(C::MODEL_SUCCESS_REQUEST_SEND_REPORT);
+            }});
+    // An invitation that failed, or whose answer never came, has ended: the user has no
+    // calling popup to give it up with.
+    answer("responseChatCall",
+           {C::MODEL_FAILED_REQUEST_CHAT_CALL, messageOnly(),
+            [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_CHAT_CALL); },
+            [this] { agreement_.endInvitation(); }});
+    answer("responseStopChatCall",
+           {C::MODEL_FAILED_REQUEST_STOP_CHAT_CALL, messageOnly(), [this](const QVariantMap&) {
+                sendNotification(C::MODEL_SUCCESS_REQUEST_STOP_CHAT_CALL);
+            }});
+    answer("responseAnswerChatCall",
+           {C::MODEL_FAILED_REQUEST_ANSWER_CHAT_CALL, messageOnly(), {}, [this] {
+                agreement_.endAcceptedCall();
+            }});
+    answer("responseSendMessage",
+           {C::MODEL_FAILED_SEND_MESSAGE, answerWithMessage,
+            [this](const QVariantMap& a) { sendNotification(C::MODEL_SUCCESS_SEND_MESSAGE, a); }});
+    answer("responseCamOff", {C::MODEL_FAILED_REQUEST_CAM_OFF, answerWithMessage,
+                              [this](const QVariantMap&) { detachCam(); }});
+    answer("responseCamOn", {C::MODEL_FAILED_REQUEST_CAM_ON, answerWithMessage,
+                             [this](const QVariantMap&) { onCamOn(); }});
+    answer("responseChangeCameraRotation",
+           {C::MODEL_FAILED_REQUEST_CHANGE_CAMERA_ROTATION, answerWithMessage,
+            [this](const QVariantMap& a) { onChangeCameraRotation(a); }});
+    // The user asked to leave: an end the server never answers ends the chat here all the
+    // same, rather than keeping the devices on the stream.
+    answer("responseEndChat",
+           {C::MODEL_FAILED_REQUEST_END_CHAT,
+            answerWithMessage,
+            [this](const QVariantMap&) { sendNotification(C::MODEL_SUCCESS_REQUEST_END_CHAT); },
+            {},
+            [this] { sendNotification(C::MODEL_SUCCESS_REQUEST_END_CHAT); }});
 }
 
 void RtmpProxy::registerAnnouncements() {
@@ -249,8 +293,7 @@ void RtmpProxy::onConnectExpired(rtmp::NetConnection* connection) {
 void RtmpProxy::dropConnection() {
     connecting_ = false;
     deadlines_.clear();
-    acceptedPartner_.clear();
-    invitedClientHash_.clear();
+    agreement_.clear();
     ReleaseStep::run([this] { vo.publishNetStream.reset(); });
     ReleaseStep::run([this] { vo.playNetStream.reset(); });
     ReleaseStep::run([this] { vo.nc.reset(); });
@@ -268,6 +311,7 @@ void RtmpProxy::onStatus(rtmp::NetConnection* from, const QVariantMap& info) {
         // Nothing answers on a lost connection: the screens lead the user on from here.
         connecting_ = false;
         deadlines_.clear();
+        agreement_.clear();
         sendNotification(C::MODEL_FAILED_CONNECT_SERVER);
     }
 }
@@ -280,6 +324,7 @@ void RtmpProxy::close() {
 void RtmpProxy::dealloc() {
     connecting_ = false;
     deadlines_.clear();
+    agreement_.clear();
     ReleaseStep::run([this] { vo.playNetStream.reset(); });
     ReleaseStep::run([this] { vo.publishNetStream.reset(); });
     ReleaseStep::run([this] { vo.nc.reset(); });
@@ -289,8 +334,8 @@ void RtmpProxy::clearCallState() {
     vo.partnerClientHash = QStringLiteral("");
     vo.playKey = QStringLiteral("");
     vo.publishKey = QStringLiteral("");
-    invitedClientHash_.clear();
-    acceptedPartner_.clear();
+    agreement_.clear();
+    deadlines_.end(chatAnswers());
 }
 
 // --- calls ---
@@ -302,12 +347,17 @@ void RtmpProxy::call(const QString& name, const QVariantList& args) {
     }
     vo.nc->call(name, args);
     const QString answer = answerNameOf(name);
-    if (failures_.count(answer)) deadlines_.expect(answer, C::WAIT_TIMEOUT_MS());
+    if (answers_.count(answer)) deadlines_.expect(answer, C::WAIT_TIMEOUT_MS());
 }
 
 void RtmpProxy::onAnswerExpired(const QString& name) {
-    const auto failure = failures_.find(name);
-    if (failure != failures_.end()) failure->second(unansweredCall());
+    const auto rule = answers_.find(name);
+    if (rule == answers_.end()) return;
+    if (rule->second.unanswered) {
+        rule->second.unanswered();
+    } else {
+        fail(name, unusableAnswer());
+    }
 }
 
 void RtmpProxy::requestAddClient(const QVariantMap& r) { call("requestAddClient", {r}); }
@@ -316,20 +366,20 @@ void RtmpProxy::requestOnlineUsers(const QVariantMap& r) { call("requestOnlineUs
 void RtmpProxy::requestOffline(const QVariantMap& r) { call("requestOffline", {r}); }
 void RtmpProxy::requestSendReport(const QVariantMap& r) { call("requestSendReport", {r}); }
 void RtmpProxy::requestChatCall(const QVariantMap& r) {
-    invitedClientHash_ = RecordFields::toText(r.value(QStringLiteral("answer_client_hash")));
-    acceptedPartner_.clear();
+    agreement_.invite(RecordFields::toText(r.value(QStringLiteral("answer_client_hash"))));
     call("requestChatCall", {r});
 }
 void RtmpProxy::requestStopChatCall(const QVariantMap& r) {
-    invitedClientHash_.clear();
-    acceptedPartner_.clear();
+    agreement_.endInvitation();
     call("requestStopChatCall", {r});
 }
 // Accepting a call is what lets the start of that caller's chat in.
 void RtmpProxy::requestAnswerChatCall(const QVariantMap& r) {
+    const QString caller = RecordFields::toText(r.value(kCallerClientHash));
     if (RecordFields::toInteger(r.value(kResult)) == C::CHAT_CALL_ACCEPT) {
-        acceptedPartner_ = RecordFields::toText(r.value(kCallerClientHash));
-        invitedClientHash_.clear();
+        agreement_.acceptCall(caller);
+    } else {
+        agreement_.endCall(caller);
     }
     call("requestAnswerChatCall", {r});
 }
@@ -346,6 +396,15 @@ void RtmpProxy::requestEndChat() { call("requestEndChat", {}); }
 bool RtmpProxy::isOwnOrBlocked(const QString& clientHash) const {
     const auto me = account();
     return me && (clientHash == me->vo.clientHash || me->isBlockList(clientHash));
+}
+
+void RtmpProxy::onRegistered(const QString& name, const QString& succeeded,
+                             const QVariantMap& answer) {
+    if (carriesRegisteredUser(answer)) {
+        sendNotification(succeeded, answer);
+    } else {
+        fail(name, unusableAnswer());
+    }
 }
 
 void RtmpProxy::onOnlineUsers(const QVariantMap& answer) {
@@ -385,13 +444,15 @@ void RtmpProxy::onChatCall(const QVariantMap& announcement) {
 }
 
 // The announcement names no caller in the plain protocol; when it does, a caller who is not
-// the current partner gave up an invitation already replaced, and the open one stays.
+// the current partner gave up an invitation already replaced, and the open one stays. The
+// caller who gave up starts no chat, even when the user has accepted the call.
 void RtmpProxy::onStopChatCall(const QVariantMap& announcement) {
     const QVariant caller = announcement.value(kClientHash);
     if (!shared::RecordFields::isAbsent(caller) &&
         shared::RecordFields::toText(caller) != vo.partnerClientHash) {
         return;
     }
+    agreement_.endCall(vo.partnerClientHash);
     sendNotification(C::MODEL_GET_STOP_CHAT_CALL);
 }
 
@@ -399,11 +460,12 @@ void RtmpProxy::onAnswerChatCall(const QVariantMap& announcement) {
     const QVariant result = announcement.value(kResult);
     if (shared::RecordFields::isAbsent(result)) return;
     const double value = shared::RecordFields::toReal(result);
+    if (value != C::RESULT_SUCCESS && value != C::RESULT_FAILED) return;
+    // An answer to no invitation that waits is nobody's.
+    if (!agreement_.answerInvitation(value == C::RESULT_SUCCESS)) return;
     if (value == C::RESULT_SUCCESS) {
-        acceptedPartner_ = std::exchange(invitedClientHash_, QString());
         sendNotification(C::MODEL_ACCEPT_GET_ANSWER_CHAT_CALL);
-    } else if (value == C::RESULT_FAILED) {
-        invitedClientHash_.clear();
+    } else {
         sendNotification(C::MODEL_DENY_GET_ANSWER_CHAT_CALL,
                          {{kMessage, MsgConst::MSG_DENY_CHAT_CALL}});
     }
@@ -415,13 +477,13 @@ void RtmpProxy::onAnswerChatCall(const QVariantMap& announcement) {
 bool RtmpProxy::isExpectedStart(const QVariantMap& announcement) const {
     const QVariant publishKey = announcement.value(QStringLiteral("publish_key"));
     const QVariant playKey = announcement.value(QStringLiteral("play_key"));
-    return !acceptedPartner_.isEmpty() && isNonEmptyText(publishKey) && isNonEmptyText(playKey) &&
-           playKey.toString() == acceptedPartner_;
+    return isNonEmptyText(publishKey) && isNonEmptyText(playKey) &&
+           agreement_.allowsStart(playKey.toString());
 }
 
 void RtmpProxy::onStartChat(const QVariantMap& announcement) {
     if (!isExpectedStart(announcement)) return;
-    acceptedPartner_.clear();
+    agreement_.started();
     vo.publishKey = RecordFields::toText(announcement.value(QStringLiteral("publish_key")));
     vo.playKey = RecordFields::toText(announcement.value(QStringLiteral("play_key")));
     vo.partnerClientHash = vo.playKey;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "app/model/CallAgreement.h"
 #include "app/model/CallDeadlines.h"
 #include "app/model/vo/RtmpVO.h"
 #include "mvc/Proxy.h"
@@ -26,7 +27,7 @@ class XMLDataProxy;
 // the server's answers and announcements turned into notifications, the streams of a video
 // chat with the devices on them, and the call state. Everything the server sends is
 // untrusted: a call whose argument is missing or of the wrong kind is read as an empty record
-// or dropped, never trusted.
+// or dropped, never trusted; an answer counts only for a call of its name that waits for it.
 class RtmpProxy : public mvc::Proxy {
 public:
     static inline const QString NAME = QStringLiteral("RtmpProxy");
@@ -78,7 +79,8 @@ public:
     // camera it had, so no picture goes to the partner while the user cannot see the chat.
     void setInBackground(bool background);
 
-    // Partner and stream keys forgotten: no video chat is under way.
+    // Partner and stream keys forgotten, the chat's waits ended, nothing agreed: no video chat
+    // is under way.
     void clearCallState();
 
     // The server's calls on the connection, by name.
@@ -89,6 +91,18 @@ public:
 
 private:
     using Handler = std::function<void(const QVariantMap&)>;
+    using BodyOf = std::function<QVariantMap(const QVariantMap&)>;
+
+    // How an answer is taken: its failure is reported as failed with a body made by failure,
+    // after undo; its success runs success. A wait that runs out is the call's failure, or
+    // runs unanswered when one is given.
+    struct AnswerRule {
+        QString failed;
+        BodyOf failure;
+        Handler success = {};
+        std::function<void()> undo = {};
+        std::function<void()> unanswered = {};
+    };
 
     void registerCallbacks();
     void registerAnswers();
@@ -96,16 +110,15 @@ private:
     // A handler for a name; with required, a call that carries no record is dropped, else it
     // reads as an empty record.
     void on(const QString& name, Handler handler, bool required = true);
-    // An answer whose failure is reported as failed with a body made by failure, and whose
-    // success runs success.
-    void answer(const QString& name, const QString& failed,
-                std::function<QVariantMap(const QVariantMap&)> failure, Handler success);
+    void answer(const QString& name, AnswerRule rule);
+    void fail(const QString& name, const QVariantMap& answer);
     void call(const QString& name, const QVariantList& args);
     void onAnswerExpired(const QString& name);
     void onConnectExpired(rtmp::NetConnection* connection);
     void dropConnection();
     void onStatus(rtmp::NetConnection* from, const QVariantMap& info);
 
+    void onRegistered(const QString& name, const QString& succeeded, const QVariantMap& answer);
     void onOnlineUsers(const QVariantMap& answer);
     void onCamOn();
     void onChangeCameraRotation(const QVariantMap& answer);
@@ -127,15 +140,13 @@ private:
     std::shared_ptr<XMLDataProxy> connectInfo() const;
 
     rtmp::CallTable calls_;
-    // The failure each answer reports, by answer name, also when its wait runs out.
-    std::map<QString, std::function<void(const QVariantMap&)>> failures_;
+    // How each answer is taken, by answer name.
+    std::map<QString, AnswerRule> answers_;
     CallDeadlines deadlines_;
     // The connect has gone out and no status has ended it yet.
     bool connecting_ = false;
-    // The user invited this user and waits for the answer; then the partner whose start of
-    // chat is expected, once the invitation or an incoming call has been accepted.
-    QString invitedClientHash_;
-    QString acceptedPartner_;
+    // Who was invited, whose call was accepted: the starts of chat the user agreed to.
+    CallAgreement agreement_;
     // The camera the published stream carries in the foreground.
     QPointer<media::Camera> streamCamera_;
     bool inBackground_ = false;

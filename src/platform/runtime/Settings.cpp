@@ -61,6 +61,11 @@ int Settings::integer(const QString& name) {
     return ok ? value : defaultOf(name).toInt();
 }
 
+int Settings::positiveInteger(const QString& name) {
+    const int value = integer(name);
+    return value > 0 ? value : defaultOf(name).toInt();
+}
+
 int Settings::dpi() {
     return integer(QStringLiteral("PELIVO_DPI"));
 }

@@ -11,6 +11,8 @@ public:
     static QString text(const QString& name);
     // The setting as an integer; fallback when the override is not a number.
     static int integer(const QString& name);
+    // The setting as a positive integer; the default when the override is not one.
+    static int positiveInteger(const QString& name);
 
     static int dpi();
     // Name of the local socket through which later launches reach the running instance.

@@ -2,10 +2,12 @@
 
 #include "app/constant/AppConst.h"
 #include "app/constant/MsgConst.h"
+#include "app/model/RtmpProxy.h"
 #include "app/util/MachineDependentUtils.h"
 #include "app/view/component/VideoChatView.h"
 #include "app/view/component/subview/MessageListModel.h"
 #include "app/view/component/subview/MessageListView.h"
+#include "mvc/Facade.h"
 #include "platform/ui/PillButton.h"
 #include "platform/ui/TextInput.h"
 
@@ -105,16 +107,27 @@ void VideoChatViewMediator::onConnectionLost() {
     sendNotification(chatEnded_ ? C::VIEW_SHOW_CONNECT_SERVER_FAILED : C::VIEW_END_VIDEO_CHAT);
 }
 
+// A core without the call client (a screen shown on its own) has no connection to ask about.
+bool VideoChatViewMediator::connectionGone() const {
+    const auto client = facade() ? facade()->retrieveProxy<RtmpProxy>(RtmpProxy::NAME) : nullptr;
+    return client && !client->connected();
+}
+
 void VideoChatViewMediator::onCreateComplete() {
     VideoChatView* v = screen();
     connect(v->inputMsg(), &ui::TextInput::focusIn, this, &VideoChatViewMediator::onFocusIn);
     connect(v->inputMsg(), &ui::TextInput::focusOut, this, &VideoChatViewMediator::onFocusOut);
     sendNotification(C::VIEW_ACTIVE_CURRENT_VIEW,
                      {{QStringLiteral("view"), QVariant::fromValue<QObject*>(v)}});
-    sendNotification(C::VIEW_PUBLISH_START);
-    sendNotification(C::VIEW_PUBLISH_VIDEO);
-    sendNotification(C::VIEW_PUBLISH_AUDIO);
-    sendNotification(C::VIEW_PLAY_START);
+    // A loss in the turn that started the chat came before this screen could hear it.
+    if (connectionGone()) {
+        onConnectionLost();
+    } else {
+        sendNotification(C::VIEW_PUBLISH_START);
+        sendNotification(C::VIEW_PUBLISH_VIDEO);
+        sendNotification(C::VIEW_PUBLISH_AUDIO);
+        sendNotification(C::VIEW_PLAY_START);
+    }
     if (!screen()) return;
     resetInput();
     lines_.clear();

@@ -42,6 +42,7 @@ private:
     void addLine(const QString& message);
     void setMicLabel(bool on);
     void onConnectionLost();
+    bool connectionGone() const;
 
     int originalInputTextY_ = 0;
     bool micStatus_ = true;
