@@ -57,11 +57,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     double minutes = 10;
     int seconds = 20;
+    QString program;
     const QStringList args = app.arguments();
     const bool appOnly = args.contains(QStringLiteral("--app-only"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QStringLiteral("--minutes")) minutes = args[i + 1].toDouble();
         if (args[i] == QStringLiteral("--seconds")) seconds = std::max(1, args[i + 1].toInt());
+        if (args[i] == QStringLiteral("--app")) program = args[i + 1];
     }
     const QString missing = rtmp::test::RtmpNginxFixture::missingTools();
     if (!missing.isEmpty()) {
@@ -80,6 +82,6 @@ int main(int argc, char** argv) {
         displayLatency(nginx, seconds);
         twoWaySession(nginx, minutes);
     }
-    appSessions(nginx, minutes, seconds);
+    appSessions(nginx, minutes, seconds, program);
     return 0;
 }
