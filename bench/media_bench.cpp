@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     QString program;
     const QStringList args = app.arguments();
     const bool appOnly = args.contains(QStringLiteral("--app-only"));
+    const bool twoWayOnly = args.contains(QStringLiteral("--two-way-only"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QStringLiteral("--minutes")) minutes = args[i + 1].toDouble();
         if (args[i] == QStringLiteral("--seconds")) seconds = std::max(1, args[i + 1].toInt());
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
     if (!nginx.start()) {
         std::printf("nginx: %s\n", qPrintable(nginx.error()));
         return 1;
+    }
+    if (twoWayOnly) {
+        twoWaySession(nginx, minutes);
+        return 0;
     }
     if (!appOnly) {
         fairEncode(seconds);
