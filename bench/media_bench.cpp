@@ -42,7 +42,18 @@ void twoWaySession(rtmp::test::RtmpNginxFixture& nginx, double minutes) {
     media::StreamPlayer playerB(playB);
     playA.play(QStringLiteral("side-b"));
     playB.play(QStringLiteral("side-a"));
-    spin(int(minutes * 60000));
+    // Each minute's resident memory, and of it what is private (heap, stacks) and what is
+    // mapped from files (the libraries' code as it is first run).
+    QString perMinute;
+    for (int minute = 1; minute <= std::max(1, int(minutes + 0.5)); ++minute) {
+        spin(60000);
+        perMinute += QStringLiteral(" [%1] %2 MB (%3 private, %4 files)")
+                         .arg(minute)
+                         .arg(double(statusKb("VmRSS:")) / 1024, 0, 'f', 1)
+                         .arg(double(statusKb("RssAnon:")) / 1024, 0, 'f', 1)
+                         .arg(double(statusKb("RssFile:")) / 1024, 0, 'f', 1);
+    }
+    std::printf("two-way session, resident memory per minute:%s\n", qPrintable(perMinute));
     std::printf(
         "two-way session of %.1f min (%dx%d@%d each way, Speex): start RSS %ld kB, end RSS "
         "%ld kB, peak RSS %ld kB; frames decoded %lld + %lld\n",
