@@ -68,6 +68,15 @@ protected:
     void feedStream(const QImage& image) {
         media::StreamPlayer::of(&stream_)->videoSink().present(image, 0);
     }
+    // A 480 x 640 stream in a 360 x 640 box: the picture is 360 x 480, 80 from the top.
+    bool showPortraitStream() {
+        video_->initialize();
+        layOut(360, 640);
+        video_->attachNetStream(&stream_);
+        video_->setVideoSize(480, 640);
+        feedStream(PatternCamera::quadrants(480, 640));
+        return waitForPicture();
+    }
 
     media::ScopedMediaBackend scope_;
     QWidget screen_;
@@ -396,12 +405,7 @@ TEST_P(PaintTable, PaintsTheCameraTurnedAboutTheCentreNeverMirrored) {
 }
 
 TEST_F(CustomVideoTest, PaintsAPlayedStreamsDecodedPictures) {
-    video_->initialize();
-    layOut(360, 640);
-    video_->attachNetStream(&stream_);
-    video_->setVideoSize(480, 640);
-    feedStream(PatternCamera::quadrants(480, 640));
-    ASSERT_TRUE(waitForPicture());
+    ASSERT_TRUE(showPortraitStream());
     const QImage shot = grabScreen(QStringLiteral("video_stream_portrait"));
     EXPECT_TRUE(near(shot.pixelColor(90, 120), PatternCamera::TOP_LEFT));
     EXPECT_TRUE(near(shot.pixelColor(270, 520), PatternCamera::BOTTOM_RIGHT));
@@ -427,12 +431,7 @@ protected:
 TEST_F(CustomVideoTest, ANewPictureRepaintsOnlyItsPlace) {
     screen_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen_));
-    video_->initialize();
-    layOut(360, 640);
-    video_->attachNetStream(&stream_);
-    video_->setVideoSize(480, 640);
-    feedStream(PatternCamera::quadrants(480, 640));
-    ASSERT_TRUE(waitForPicture());
+    ASSERT_TRUE(showPortraitStream());
     component::VideoBase* base = video_->base();
     ASSERT_TRUE(QTest::qWaitFor([&] { return base->paintedFrames() == 1; }, 3000));
     EXPECT_TRUE(base->testAttribute(Qt::WA_OpaquePaintEvent));
