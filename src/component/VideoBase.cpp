@@ -71,17 +71,22 @@ QTransform VideoBase::surfaceTransform() const {
 QRect VideoBase::coveredRect(const QTransform& transform, const QRectF& place) {
     const bool upright = (transform.m12() == 0 && transform.m21() == 0) ||
                          (transform.m11() == 0 && transform.m22() == 0);
-    if (!upright || transform.isAffine() == false) return {};
+    if (!upright || !transform.isAffine()) return {};
     const QRectF mapped = transform.mapRect(place);
     return QRect(QPoint(int(std::ceil(mapped.left())), int(std::ceil(mapped.top()))),
                  QPoint(int(std::floor(mapped.right())) - 1, int(std::floor(mapped.bottom())) - 1));
 }
 
+// The surface's place turned as its picture already is, where that picture is drawn.
+QRectF VideoBase::picturePlace() const {
+    return QTransform().rotate(surface_->frameTurn()).mapRect(surface_->geometry());
+}
+
 QRect VideoBase::pictureRect() const {
     if (!surface_) return {};
-    const QRectF turned = QTransform().rotate(surface_->frameTurn()).mapRect(surface_->geometry());
     // A pixel more on each side for the edges' antialiasing and rounding.
-    return surfaceTransform().mapRect(turned).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    return surfaceTransform().mapRect(picturePlace()).toAlignedRect().adjusted(-1, -1, 1, 1) &
+           rect();
 }
 
 // update() folds every frame that arrived since the last paint into this one. A camera's
@@ -91,7 +96,7 @@ QRect VideoBase::pictureRect() const {
 void VideoBase::paintEvent(QPaintEvent* event) {
     if (!showsPicture()) return;
     QPainter painter(this);
-    const QRectF place = QTransform().rotate(surface_->frameTurn()).mapRect(surface_->geometry());
+    const QRectF place = picturePlace();
     const QTransform transform = surfaceTransform();
     // Only the ground the picture leaves uncovered needs filling.
     for (const QRect& r : event->region() - coveredRect(transform, place))

@@ -44,6 +44,7 @@ protected:
 
 private:
     QTransform surfaceTransform() const;
+    QRectF picturePlace() const;
     static QRect coveredRect(const QTransform& transform, const QRectF& place);
     bool showsPicture() const;
     void repaintAll();
