@@ -42,7 +42,18 @@ void twoWaySession(rtmp::test::RtmpNginxFixture& nginx, double minutes) {
     media::StreamPlayer playerB(playB);
     playA.play(QStringLiteral("side-b"));
     playB.play(QStringLiteral("side-a"));
-    spin(int(minutes * 60000));
+    // Each minute's resident memory, and of it what is private (heap, stacks) and what is
+    // mapped from files (the libraries' code as it is first run).
+    QString perMinute;
+    for (int minute = 1; minute <= std::max(1, int(minutes + 0.5)); ++minute) {
+        spin(60000);
+        perMinute += QStringLiteral(" [%1] %2 MB (%3 private, %4 files)")
+                         .arg(minute)
+                         .arg(double(statusKb("VmRSS:")) / 1024, 0, 'f', 1)
+                         .arg(double(statusKb("RssAnon:")) / 1024, 0, 'f', 1)
+                         .arg(double(statusKb("RssFile:")) / 1024, 0, 'f', 1);
+    }
+    std::printf("two-way session, resident memory per minute:%s\n", qPrintable(perMinute));
     std::printf(
         "two-way session of %.1f min (%dx%d@%d each way, Speex): start RSS %ld kB, end RSS "
         "%ld kB, peak RSS %ld kB; frames decoded %lld + %lld\n",
@@ -57,11 +68,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     double minutes = 10;
     int seconds = 20;
+    QString program;
     const QStringList args = app.arguments();
     const bool appOnly = args.contains(QStringLiteral("--app-only"));
+    const bool twoWayOnly = args.contains(QStringLiteral("--two-way-only"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QStringLiteral("--minutes")) minutes = args[i + 1].toDouble();
         if (args[i] == QStringLiteral("--seconds")) seconds = std::max(1, args[i + 1].toInt());
+        if (args[i] == QStringLiteral("--app")) program = args[i + 1];
     }
     const QString missing = rtmp::test::RtmpNginxFixture::missingTools();
     if (!missing.isEmpty()) {
@@ -74,12 +88,16 @@ int main(int argc, char** argv) {
         std::printf("nginx: %s\n", qPrintable(nginx.error()));
         return 1;
     }
+    if (twoWayOnly) {
+        twoWaySession(nginx, minutes);
+        return 0;
+    }
     if (!appOnly) {
         fairEncode(seconds);
         displayCpu(nginx, seconds);
         displayLatency(nginx, seconds);
         twoWaySession(nginx, minutes);
     }
-    appSessions(nginx, minutes, seconds);
+    appSessions(nginx, minutes, seconds, program);
     return 0;
 }

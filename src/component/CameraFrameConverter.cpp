@@ -1,5 +1,7 @@
 #include "component/CameraFrameConverter.h"
 
+#include <QTransform>
+
 #include "platform/media/VideoFrameScaler.h"
 
 namespace component {
@@ -19,9 +21,10 @@ CameraFrameConverter::~CameraFrameConverter() {
     delete worker_;
 }
 
-void CameraFrameConverter::convert(const QVideoFrame& frame, const QSize& size, qreal pixelRatio) {
+void CameraFrameConverter::convert(const QVideoFrame& frame, const QSize& size, qreal pixelRatio,
+                                   int turn) {
     if (!frame.isValid()) return;
-    const Request request{frame, size, pixelRatio};
+    const Request request{frame, size, pixelRatio, turn % 90 == 0 ? turn % 360 : 0};
     if (!busy_) {
         start(request);
         return;
@@ -37,16 +40,20 @@ void CameraFrameConverter::start(const Request& request) {
         worker_,
         [this, scaler, request] {
             QImage image = scaler->toRgb(request.frame, request.size);
+            // Turned here, off the event thread, the picture paints as a plain copy.
+            if (request.turn != 0 && !image.isNull())
+                image = image.transformed(QTransform().rotate(request.turn));
             image.setDevicePixelRatio(request.pixelRatio);
+            const int turn = request.turn;
             QMetaObject::invokeMethod(
-                this, [this, image] { finished(image); }, Qt::QueuedConnection);
+                this, [this, image, turn] { finished(image, turn); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-void CameraFrameConverter::finished(const QImage& image) {
+void CameraFrameConverter::finished(const QImage& image, int turn) {
     busy_ = false;
-    if (!image.isNull()) emit converted(image);
+    if (!image.isNull()) emit converted(image, turn);
     if (waiting_.frame.isValid()) start(std::exchange(waiting_, Request()));
 }
 

@@ -13,32 +13,36 @@ class VideoFrameScaler;
 
 namespace component {
 
-// Turns camera frames into RGB pictures at the size a view paints them, on a thread of its
-// own that lives as long as this does, one at a time. A frame that arrives while one is being
-// converted waits in a single slot; a newer one replaces it, so a slow conversion drops
-// pictures instead of queueing them.
+// Turns camera frames into RGB pictures at the size a view paints them, turned as the view
+// shows them, on a thread of its own that lives as long as this does, one at a time. A frame
+// that arrives while one is being converted waits in a single slot; a newer one replaces it,
+// so a slow conversion drops pictures instead of queueing them.
 class CameraFrameConverter : public QObject {
     Q_OBJECT
 public:
     explicit CameraFrameConverter(QObject* parent = nullptr);
     ~CameraFrameConverter() override;
 
-    // size is in device pixels; an empty one keeps the frame's own. The picture carries
-    // pixelRatio, so it paints at size / pixelRatio.
-    void convert(const QVideoFrame& frame, const QSize& size = {}, qreal pixelRatio = 1);
+    // size is in device pixels, before the turn; an empty one keeps the frame's own. The
+    // picture carries pixelRatio, so it paints at size / pixelRatio. turn is in degrees, a
+    // multiple of 90 (anything else is not turned); the picture comes turned by it.
+    void convert(const QVideoFrame& frame, const QSize& size = {}, qreal pixelRatio = 1,
+                 int turn = 0);
     qint64 droppedFrames() const { return dropped_; }
 
 signals:
-    void converted(const QImage& image);
+    // turn is the one the picture was made with.
+    void converted(const QImage& image, int turn);
 
 private:
     struct Request {
         QVideoFrame frame;
         QSize size;
         qreal pixelRatio = 1;
+        int turn = 0;
     };
     void start(const Request& request);
-    void finished(const QImage& image);
+    void finished(const QImage& image, int turn);
 
     QThread thread_;
     QObject* worker_;

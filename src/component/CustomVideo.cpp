@@ -147,6 +147,7 @@ void CustomVideo::resizeVideo() {
     const double turnedH = quarter ? w : h;
     const double s = std::min(boxW / turnedW, boxH / turnedH);
     vid_->setGeometry(QRectF(-w * s / 2, -h * s / 2, w * s, h * s));
+    vid_->setTurn(rotation_);
     base_->setOrigin(QPointF(boxW / 2, boxH / 2));
     base_->setRotation(rotation_);
 }

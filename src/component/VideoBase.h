@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QTransform>
 #include <QWidget>
 
 namespace component {
@@ -9,7 +10,9 @@ class VideoSurface;
 
 // The turning container of a video box. It covers the box and paints its surface turned by
 // its rotation about its origin: the fit and the turn are one transform at paint time, so a
-// frame is drawn straight from the decoded picture, never copied first.
+// frame is drawn straight from the decoded picture, never copied first (a camera's picture
+// comes already turned, and the transform takes that turn back out). While it shows a
+// picture it is opaque, and a new picture repaints only the picture's place.
 class VideoBase : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +32,8 @@ public:
     void setOrigin(const QPointF& origin);
 
     qint64 paintedFrames() const { return painted_; }
+    // Where the surface's picture lies in the base, in whole pixels.
+    QRect pictureRect() const;
 
 signals:
     // A picture reached the screen for the first time.
@@ -38,6 +43,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QTransform surfaceTransform() const;
+    QRectF picturePlace() const;
+    static QRect coveredRect(const QTransform& transform, const QRectF& place);
+    bool showsPicture() const;
+    void repaintAll();
+    void repaintPicture();
+
     VideoSurface* surface_ = nullptr;
     double rotation_ = 0;
     double rotationX_ = 0;

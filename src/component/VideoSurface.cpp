@@ -1,6 +1,7 @@
 #include "component/VideoSurface.h"
 
 #include <QGuiApplication>
+#include <cmath>
 
 #include "component/CameraFrameConverter.h"
 #include "platform/media/Camera.h"
@@ -28,7 +29,7 @@ void VideoSurface::showCamera(media::Camera* camera) {
 }
 
 void VideoSurface::convertCameraFrame(const QVideoFrame& frame) {
-    if (converter_) converter_->convert(frame, paintedSize(), qGuiApp->devicePixelRatio());
+    if (converter_) converter_->convert(frame, paintedSize(), qGuiApp->devicePixelRatio(), turn_);
 }
 
 void VideoSurface::showStream(rtmp::NetStream* stream) {
@@ -38,8 +39,8 @@ void VideoSurface::showStream(rtmp::NetStream* stream) {
     if (!player) return;
     stream_ = stream;
     frames_ = connect(&player->videoSink(), &media::VideoFrameSink::frameReceived, this,
-                      [this](const QImage& image) { takeFrame(image); });
-    takeFrame(player->videoSink().lastFrame());
+                      [this](const QImage& image) { takeFrame(image, 0); });
+    takeFrame(player->videoSink().lastFrame(), 0);
 }
 
 void VideoSurface::clear() {
@@ -70,20 +71,31 @@ void VideoSurface::setGeometry(const QRectF& geometry) {
     emit changed();
 }
 
+void VideoSurface::setTurn(double degrees) {
+    const double held = std::fmod(degrees, 360.0);
+    turn_ = std::fmod(held, 90.0) == 0 ? int(held) : 0;
+}
+
 QSize VideoSurface::paintedSize() const {
     return (geometry_.size() * qGuiApp->devicePixelRatio()).toSize();
 }
 
 bool VideoSurface::isFrameAtPaintedSize() const {
-    return !frame_.isNull() && frame_.size() == paintedSize() &&
+    const QSize painted = frameTurn_ % 180 == 0 ? paintedSize() : paintedSize().transposed();
+    return !frame_.isNull() && frame_.size() == painted &&
            frame_.devicePixelRatio() == qGuiApp->devicePixelRatio();
 }
 
-void VideoSurface::takeFrame(const QImage& image) {
+void VideoSurface::takeFrame(const QImage& image, int turn) {
     if (image.isNull()) return;
+    const bool samePlace = !frame_.isNull() && image.size() == frame_.size() && turn == frameTurn_;
     frame_ = image;
+    frameTurn_ = turn;
     ++framesShown_;
-    emit changed();
+    if (samePlace)
+        emit frameChanged();
+    else
+        emit changed();
 }
 
 }  // namespace component

@@ -46,21 +46,30 @@ public:
     const QRectF& geometry() const { return geometry_; }
     void setGeometry(const QRectF& geometry);
 
-    // The size in device pixels a picture paints at unscaled; empty before the first fit.
+    // Degrees the base turns the picture by. A camera's pictures are made turned by it when it
+    // is a quarter turn or a half, so they paint without a turn.
+    void setTurn(double degrees);
+
+    // The size in device pixels a picture paints at unscaled, before the turn; empty before
+    // the first fit.
     QSize paintedSize() const;
-    // Whether frame() is already at the painted size, to be drawn without scaling.
+    // Whether frame() is already at the painted size (turned as it is), to be drawn unscaled.
     bool isFrameAtPaintedSize() const;
 
     const QImage& frame() const { return frame_; }
+    // Degrees frame() is already turned by.
+    int frameTurn() const { return frameTurn_; }
     qint64 framesShown() const { return framesShown_; }
 
 signals:
     // Something the next paint shows has changed.
     void changed();
+    // Only the picture has changed: a new one of the same size and turn in the same place.
+    void frameChanged();
 
 private:
     void releaseSource();
-    void takeFrame(const QImage& image);
+    void takeFrame(const QImage& image, int turn);
     void convertCameraFrame(const QVideoFrame& frame);
 
     QPointer<media::Camera> camera_;
@@ -69,6 +78,8 @@ private:
     QMetaObject::Connection frames_;
     QImage frame_;
     QRectF geometry_;
+    int turn_ = 0;
+    int frameTurn_ = 0;
     bool visible_ = false;
     qint64 framesShown_ = 0;
 };

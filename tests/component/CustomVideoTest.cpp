@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -66,6 +67,15 @@ protected:
     }
     void feedStream(const QImage& image) {
         media::StreamPlayer::of(&stream_)->videoSink().present(image, 0);
+    }
+    // A 480 x 640 stream in a 360 x 640 box: the picture is 360 x 480, 80 from the top.
+    bool showPortraitStream() {
+        video_->initialize();
+        layOut(360, 640);
+        video_->attachNetStream(&stream_);
+        video_->setVideoSize(480, 640);
+        feedStream(PatternCamera::quadrants(480, 640));
+        return waitForPicture();
     }
 
     media::ScopedMediaBackend scope_;
@@ -357,6 +367,8 @@ bool near(QColor a, QColor b) {
            std::abs(a.blue() - b.blue()) < 12;
 }
 
+// The first picture is made before the fit and turned at paint time; the next ones come from
+// the conversion already turned. Both paint the same.
 TEST_P(PaintTable, PaintsTheCameraTurnedAboutTheCentreNeverMirrored) {
     const PaintCase& c = GetParam();
     video_->initialize();
@@ -365,33 +377,75 @@ TEST_P(PaintTable, PaintsTheCameraTurnedAboutTheCentreNeverMirrored) {
     video_->rotateVideo(c.rotation);
     camera_->push();
     ASSERT_TRUE(waitForPicture());
-    const QImage shot = grabScreen(QStringLiteral("video_camera_%1").arg(c.label));
+    const QImage first = grabScreen(QStringLiteral("video_camera_%1_first").arg(c.label));
+    camera_->push();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return video_->vid()->frameTurn() == int(c.rotation) &&
+                   video_->vid()->isFrameAtPaintedSize();
+        },
+        3000))
+        << video_->vid()->frameTurn();
+    const QImage turned = grabScreen(QStringLiteral("video_camera_%1").arg(c.label));
     // The picture's box on screen: 360 wide, centred; its height follows the turn.
     const bool quarter = int(c.rotation) % 180 != 0;
     const int pictureH = quarter ? 480 : 270;
     const int top = (640 - pictureH) / 2;
-    const auto at = [&](double fx, double fy) {
-        return shot.pixelColor(int(360 * fx), top + int(pictureH * fy));
-    };
-    EXPECT_TRUE(near(at(0.25, 0.25), c.upperLeft)) << at(0.25, 0.25).name().toStdString();
-    EXPECT_TRUE(near(at(0.75, 0.25), c.upperRight)) << at(0.75, 0.25).name().toStdString();
-    EXPECT_TRUE(near(at(0.25, 0.75), c.lowerLeft)) << at(0.25, 0.75).name().toStdString();
-    EXPECT_TRUE(near(at(0.75, 0.75), c.lowerRight)) << at(0.75, 0.75).name().toStdString();
-    EXPECT_TRUE(near(shot.pixelColor(c.band), Qt::black));
-    EXPECT_TRUE(near(shot.pixelColor(180, 640 - c.band.y()), Qt::black));
+    for (const QImage& shot : {first, turned}) {
+        const auto at = [&](double fx, double fy) {
+            return shot.pixelColor(int(360 * fx), top + int(pictureH * fy));
+        };
+        EXPECT_TRUE(near(at(0.25, 0.25), c.upperLeft)) << at(0.25, 0.25).name().toStdString();
+        EXPECT_TRUE(near(at(0.75, 0.25), c.upperRight)) << at(0.75, 0.25).name().toStdString();
+        EXPECT_TRUE(near(at(0.25, 0.75), c.lowerLeft)) << at(0.25, 0.75).name().toStdString();
+        EXPECT_TRUE(near(at(0.75, 0.75), c.lowerRight)) << at(0.75, 0.75).name().toStdString();
+        EXPECT_TRUE(near(shot.pixelColor(c.band), Qt::black));
+        EXPECT_TRUE(near(shot.pixelColor(180, 640 - c.band.y()), Qt::black));
+    }
 }
 
 TEST_F(CustomVideoTest, PaintsAPlayedStreamsDecodedPictures) {
-    video_->initialize();
-    layOut(360, 640);
-    video_->attachNetStream(&stream_);
-    video_->setVideoSize(480, 640);
-    feedStream(PatternCamera::quadrants(480, 640));
-    ASSERT_TRUE(waitForPicture());
+    ASSERT_TRUE(showPortraitStream());
     const QImage shot = grabScreen(QStringLiteral("video_stream_portrait"));
     EXPECT_TRUE(near(shot.pixelColor(90, 120), PatternCamera::TOP_LEFT));
     EXPECT_TRUE(near(shot.pixelColor(270, 520), PatternCamera::BOTTOM_RIGHT));
     EXPECT_TRUE(near(shot.pixelColor(180, 10), Qt::black));
+}
+
+// Records the region of each paint a widget gets.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+// A box showing a picture is opaque, and a new picture in the same place repaints that place
+// alone: neither the bands around it nor the widget below are painted again.
+TEST_F(CustomVideoTest, ANewPictureRepaintsOnlyItsPlace) {
+    screen_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen_));
+    ASSERT_TRUE(showPortraitStream());
+    component::VideoBase* base = video_->base();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return base->paintedFrames() == 1; }, 3000));
+    EXPECT_TRUE(base->testAttribute(Qt::WA_OpaquePaintEvent));
+    PaintSpy baseSpy(base);
+    PaintSpy screenSpy(&screen_);
+    media::StreamPlayer::of(&stream_)->videoSink().present(PatternCamera::quadrants(480, 640), 66);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return base->paintedFrames() == 2; }, 3000));
+    ASSERT_EQ(baseSpy.regions.size(), 1);
+    const QRect repainted = baseSpy.regions.first().boundingRect();
+    const QRect picture(0, 80, 360, 480);
+    EXPECT_TRUE(repainted.contains(picture)) << repainted.y() << " " << repainted.height();
+    EXPECT_TRUE(picture.adjusted(-1, -1, 1, 1).contains(repainted))
+        << repainted.y() << " " << repainted.height();
+    EXPECT_TRUE(screenSpy.regions.isEmpty());
 }
 
 TEST_F(CustomVideoTest, ClearedBoxPaintsNothing) {
@@ -411,7 +465,7 @@ TEST(CameraFrameConverter, DropsFramesThatComeFasterThanItConvertsInsteadOfQueue
     component::CameraFrameConverter converter;
     QList<QImage> shown;
     QObject::connect(&converter, &component::CameraFrameConverter::converted,
-                     [&](const QImage& image) { shown.append(image); });
+                     [&](const QImage& image, int) { shown.append(image); });
     media::ScopedMediaBackend scope;
     PatternCamera camera(64, 48, scope.backend().permission(media::DeviceKind::Camera));
     QVideoFrame last;
