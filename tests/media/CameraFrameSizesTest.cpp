@@ -16,8 +16,9 @@ extern "C" {
 }
 
 // Camera frames of every size from one pixel to the scaler's limit, in every pixel format the
-// scaler reads, made in Qt's own buffers as a camera backend makes them. Under the sanitizer
-// build a read or write outside a frame's buffer fails the test.
+// scaler reads, made in Qt's own buffers as a camera backend makes them. The sanitizer build
+// catches our own code going outside a buffer; what libswscale reads from outside one shows
+// as a wrong colour, and what it writes outside one the allocator finds.
 
 namespace {
 
