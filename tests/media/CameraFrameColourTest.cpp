@@ -6,10 +6,7 @@
 #include "platform/media/VideoFrameScaler.h"
 #include "platform/media/YuvColour.h"
 #include "support/PatternFrames.h"
-
-extern "C" {
-#include <libavutil/frame.h>
-}
+#include "support/YuvPicture.h"
 
 // A camera frame says how its samples encode colour: its range (many webcams send the full
 // 0 to 255) and its matrix. The encoder's picture is limited-range BT.601 whatever the camera
@@ -113,17 +110,10 @@ QList<QByteArray> planesOf(Format::PixelFormat format, const Yuv& s) {
     }
 }
 
-struct FreeFrame {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-
 TEST(CameraFrameColour, ReachesTheEncoderAsLimitedBt601AndAViewAsMeant) {
     media::VideoFrameScaler scaler;
-    std::unique_ptr<AVFrame, FreeFrame> picture(av_frame_alloc());
-    picture->format = AV_PIX_FMT_YUV420P;
-    picture->width = kSize.width();
-    picture->height = kSize.height();
-    ASSERT_GE(av_frame_get_buffer(picture.get(), 0), 0);
+    const YuvPicture picture = yuv420Picture(kSize);
+    ASSERT_TRUE(picture);
     for (const Layout& layout : kLayouts) {
         for (const ColourCase& c : kCases) {
             const std::string label = std::string(layout.label) + ", " + c.label;

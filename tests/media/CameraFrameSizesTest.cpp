@@ -10,10 +10,7 @@
 #include "platform/media/VideoFrameScaler.h"
 #include "platform/media/YuvColour.h"
 #include "support/PatternFrames.h"
-
-extern "C" {
-#include <libavutil/frame.h>
-}
+#include "support/YuvPicture.h"
 
 // Camera frames of every size from one pixel to the scaler's limit, in every pixel format the
 // scaler reads, made in Qt's own buffers as a camera backend makes them. The sanitizer build
@@ -27,20 +24,6 @@ using media::VideoFrameScaler;
 using media::YuvColour;
 
 const QColor kColour(200, 90, 40);
-
-struct FreeFrame {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-using Picture = std::unique_ptr<AVFrame, FreeFrame>;
-
-Picture yuv420(QSize size) {
-    Picture picture(av_frame_alloc());
-    picture->format = AV_PIX_FMT_YUV420P;
-    picture->width = size.width();
-    picture->height = size.height();
-    if (av_frame_get_buffer(picture.get(), 0) < 0) return nullptr;
-    return picture;
-}
 
 struct FormatCase {
     const char* label;
@@ -171,7 +154,7 @@ TEST_P(CameraFrameSizes, ConvertWithinTheirBuffersAtEverySize) {
         const bool unmappable =
             (c.format == Format::Format_YUV420P || c.format == Format::Format_YV12) && s.height < 2;
         const QImage view = scaler.toRgb(frame, {});
-        const Picture picture = yuv420(encoderSize(size));
+        const YuvPicture picture = yuv420Picture(encoderSize(size));
         const bool encoded = scaler.toYuv420(frame, picture.get());
         if (unmappable || (c.mayRefuse && view.isNull())) {
             EXPECT_TRUE(view.isNull()) << s.width << "x" << s.height;
@@ -200,7 +183,7 @@ TEST_P(CameraFrameSizes, AreRefusedBeyondTheLimit) {
          {QSize(VideoFrameScaler::kMaxSide + 1, 2), QSize(2, VideoFrameScaler::kMaxSide + 2)}) {
         const QVideoFrame frame = uniformFrame(c, size);
         EXPECT_TRUE(scaler.toRgb(frame, {}).isNull()) << size.width() << "x" << size.height();
-        const Picture picture = yuv420({16, 16});
+        const YuvPicture picture = yuv420Picture({16, 16});
         EXPECT_FALSE(scaler.toYuv420(frame, picture.get())) << size.width() << "x" << size.height();
     }
 }
@@ -237,7 +220,7 @@ TEST(SyntheticCameraSizes, DeliverWholeFramesAtAnyRequestedSize) {
         const QVideoFrame frame = frames.first().first().value<QVideoFrame>();
         EXPECT_EQ(frame.size(), c.delivered) << label.toStdString();
         EXPECT_EQ(scaler.toRgb(frame, {}).size(), c.delivered) << label.toStdString();
-        const Picture picture = yuv420(encoderSize(c.delivered));
+        const YuvPicture picture = yuv420Picture(encoderSize(c.delivered));
         EXPECT_TRUE(scaler.toYuv420(frame, picture.get())) << label.toStdString();
     }
     camera->stop();
