@@ -1,5 +1,7 @@
 #include "platform/media/ScalerContext.h"
 
+#include <utility>
+
 extern "C" {
 #include <libavutil/mem.h>
 #include <libavutil/opt.h>
