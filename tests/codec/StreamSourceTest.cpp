@@ -8,6 +8,7 @@
 #include "platform/media/MicrophoneStreamSource.h"
 #include "platform/media/ScopedMediaBackend.h"
 #include "platform/media/SilenceGate.h"
+#include "support/PatternCamera.h"
 
 using namespace media;
 using namespace media::test;
@@ -87,6 +88,45 @@ TEST(CameraStreamSource, ResyncSendsTheHeaderAgain) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink.frames.size() >= 2; }, kWaitMs));
     EXPECT_TRUE(isKeyPicture(sink.frames[1]));
     source->removeSink(&sink);
+}
+
+// A frame that cannot be converted (here a Motion-JPEG frame that does not decode) encodes
+// nothing; the key frame a joiner asked for must come with the next picture all the same, not
+// a whole key frame interval later.
+TEST(CameraStreamSource, AJoinersKeyFrameOutlivesAFrameThatFailsToConvert) {
+    ScopedMediaBackend scope;
+    PatternCamera camera(160, 120, scope.backend().permission(DeviceKind::Camera));
+    camera.setKeyFrameInterval(300);
+    CameraStreamSource* source = CameraStreamSource::of(&camera);
+    RecordingSink first;
+    source->addSink(&first);
+    // Each picture is pushed once the last is encoded (or dropped), so none is lost on the way.
+    const auto pushAndWait = [&](const std::function<void()>& push) {
+        const qsizetype frames = first.frames.size();
+        const qint64 dropped = source->droppedFrames();
+        push();
+        return QTest::qWaitFor(
+            [&] { return first.frames.size() > frames || source->droppedFrames() > dropped; },
+            kWaitMs);
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(pushAndWait([&] { camera.push(); }));
+    ASSERT_TRUE(isSequenceHeader(first.frames[0]));
+
+    QVideoFrame garbled(QVideoFrameFormat(QSize(160, 120), QVideoFrameFormat::Format_Jpeg));
+    ASSERT_TRUE(garbled.map(QVideoFrame::WriteOnly));
+    std::memset(garbled.bits(0), 0x5A, size_t(garbled.mappedBytes(0)));
+    garbled.unmap();
+    RecordingSink late;
+    source->addSink(&late);
+    camera.push(garbled);
+    for (int i = 0; i < 3 && late.frames.size() < 2; ++i) {
+        ASSERT_TRUE(pushAndWait([&] { camera.push(); }));
+    }
+    ASSERT_GE(late.frames.size(), 2);
+    EXPECT_TRUE(isSequenceHeader(late.frames[0]));
+    EXPECT_TRUE(isKeyPicture(late.frames[1]));
+    source->removeSink(&late);
+    source->removeSink(&first);
 }
 
 // The encoder as a publishing stream runs it, read back from what it writes: x264's own record

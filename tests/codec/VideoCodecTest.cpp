@@ -122,7 +122,9 @@ TEST(VideoEncoder, BandwidthBoundsTheBitRate) {
 }
 
 TEST(VideoCodec, RoundTripKeepsSizeAndPicture) {
-    const QList<std::pair<int, int>> sizes = {{160, 120}, {320, 240}, {176, 144}};
+    // Widths off a multiple of 16 too: converting to RGB, libswscale writes whole steps of 16.
+    const QList<std::pair<int, int>> sizes = {{160, 120}, {320, 240}, {176, 144},
+                                              {200, 120}, {40, 30},   {18, 16}};
     for (const auto& [width, height] : sizes) {
         const auto encoded = encodeFrames({width, height, 15, 0, 80, 15}, 3);
         VideoDecoder decoder;

@@ -33,7 +33,8 @@ QMap<QString, QJsonObject> probe(const QString& url, QString& log) {
     ffprobe.start(
         u"ffprobe"_qs,
         {u"-v"_qs, u"error"_qs, u"-analyzeduration"_qs, u"1000000"_qs, u"-show_entries"_qs,
-         u"stream=codec_type,codec_name,width,height,avg_frame_rate,r_frame_rate,sample_rate"_qs,
+         u"stream=codec_type,codec_name,width,height,avg_frame_rate,r_frame_rate,sample_rate,"
+         u"color_range,color_space"_qs,
          u"-of"_qs, u"json"_qs, url});
     // The event loop keeps running, so our publisher goes on sending while ffprobe reads.
     if (!QTest::qWaitFor([&] { return ffprobe.state() == QProcess::NotRunning; }, kTimeoutMs)) {
@@ -87,6 +88,9 @@ TEST(MediaConformance, NginxCarriesOurCameraAndMicrophoneToFfprobe) {
         EXPECT_EQ(video[u"codec_name"_qs].toString(), u"h264"_qs);
         EXPECT_EQ(video[u"width"_qs].toInt(), 320);
         EXPECT_EQ(video[u"height"_qs].toInt(), 240);
+        // The stream says what the scaler makes of every camera's frames.
+        EXPECT_EQ(video[u"color_range"_qs].toString(), u"tv"_qs) << log.toStdString();
+        EXPECT_EQ(video[u"color_space"_qs].toString(), u"smpte170m"_qs) << log.toStdString();
         // Frames carry their capture times, which jitter on a busy machine: the probe's guess of
         // a base rate then goes astray, while the average rate stays the camera's.
         EXPECT_NEAR(rate(video[u"avg_frame_rate"_qs].toString()), 15.0, 1.5) << log.toStdString();

@@ -20,6 +20,7 @@ public:
     // Delivers one picture as the backend would, when capture runs.
     void push(const QImage& image);
     void push() { push(quadrants(width(), height())); }
+    void push(const QVideoFrame& frame) { deliverFrame(frame); }
 
 protected:
     Mode applyMode(const Mode& requested, bool) override { return requested; }

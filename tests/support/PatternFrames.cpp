@@ -89,3 +89,20 @@ QVideoFrame PatternFrames::of(Format::PixelFormat format, const QImage& picture)
     frame.unmap();
     return frame;
 }
+
+QVideoFrame PatternFrames::filled(const Format& format, const QList<QByteArray>& planes) {
+    QVideoFrame frame(format);
+    // Qt maps a one-row 4:2:0 frame by dividing by its chroma height, which is zero.
+    const bool oneRow420 = (format.pixelFormat() == Format::Format_YUV420P ||
+                            format.pixelFormat() == Format::Format_YV12) &&
+                           format.frameHeight() < 2;
+    if (oneRow420 || !frame.map(QVideoFrame::WriteOnly)) return frame;
+    for (int plane = 0; plane < frame.planeCount() && plane < planes.size(); ++plane) {
+        const QByteArray& pattern = planes[plane];
+        uchar* bits = frame.bits(plane);
+        for (int i = 0; i < frame.mappedBytes(plane) && !pattern.isEmpty(); ++i)
+            bits[i] = uchar(pattern[i % pattern.size()]);
+    }
+    frame.unmap();
+    return frame;
+}

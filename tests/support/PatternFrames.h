@@ -11,4 +11,7 @@ class PatternFrames {
 public:
     // Chroma is taken from the top-left pixel of each 2×2 block.
     static QVideoFrame of(QVideoFrameFormat::PixelFormat format, const QImage& picture);
+    // A frame in Qt's own buffer whose every plane repeats its bytes, in memory order, as far
+    // as the plane is mapped. A frame Qt cannot map is left unfilled.
+    static QVideoFrame filled(const QVideoFrameFormat& format, const QList<QByteArray>& planes);
 };

@@ -88,7 +88,9 @@ void CameraStreamSource::onFrame(const QVideoFrame& frame) {
     ++inFlight_;
     const quint32 timestamp = MediaClock::nowMs();
     const VideoEncoder::Settings wanted = settings();
-    const bool force = std::exchange(forceKeyFrame_, false);
+    // A joiner's request stands until a key picture comes back: a frame that fails to
+    // convert encodes nothing, and the next one asks again.
+    const bool force = forceKeyFrame_;
     VideoEncoder* encoder = encoder_;
     // The destructor joins the codec thread before this object goes, so posting back is safe.
     QMetaObject::invokeMethod(
@@ -106,6 +108,7 @@ void CameraStreamSource::onEncoded(const rtmp::MediaFrame& frame) {
     const bool key = isKeyFrame(frame.payload);
     lastTimestamp_ = frame.timestamp;
     if (header) header_ = frame;
+    if (key && !header) forceKeyFrame_ = false;
     for (rtmp::MediaSink* sink : QList<rtmp::MediaSink*>(sinks_)) {
         if (!sinks_.contains(sink)) continue;
         if (!header && awaitingKey_.contains(sink)) {

@@ -18,7 +18,7 @@ class Camera;
 // A camera as streams see it: one capture and one encode shared by every attached stream.
 // Encoding runs on a codec thread; packets come back to the event thread. A sink joining
 // late gets the current sequence header, then pictures from the next key frame, which the
-// join asks for at once.
+// join asks for at once and goes on asking for until one is encoded.
 class CameraStreamSource : public QObject, public rtmp::MediaSource {
     Q_OBJECT
 public:

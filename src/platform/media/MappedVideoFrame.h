@@ -20,12 +20,17 @@ public:
     bool isJpeg() const;
     // The compressed picture of a JPEG frame.
     QByteArrayView bytes() const;
-    // The planes of a raw frame; invalid for a format the scaler cannot read.
+    // The planes of a raw frame, each within the bytes mapped for it: rows a plane lacks are
+    // left off the bottom of the picture. Invalid for a format the scaler cannot read or a
+    // plane narrower than its row.
     VideoPlanes planes() const;
 
     static AVPixelFormat avFormatOf(QVideoFrameFormat::PixelFormat format);
 
 private:
+    static bool canMap(const QVideoFrame& frame);
+    int heightWithinMappedBytes(AVPixelFormat format) const;
+
     QVideoFrame frame_;
     bool mapped_ = false;
 };

@@ -5,13 +5,22 @@
 #include "platform/media/MediaBackend.h"
 #include "platform/media/VideoDecoder.h"
 #include "platform/rtmp/NetStream.h"
+#include "platform/runtime/RuntimeServices.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/TimerFactory.h"
 
 namespace media {
 
 namespace {
 
-// Beyond these queues the decoder is behind; video waits for a key frame, audio drops.
-constexpr int kMaxVideoInFlight = 8;
+// More pictures in flight than this, for longer than kBehindLimitMs, and the decoder is
+// behind: video waits for a key frame. A burst that is decoded through sooner is not.
+constexpr int kSteadyVideoInFlight = 8;
+constexpr int kBehindLimitMs = 500;
+// Beyond this nothing more is queued and video waits for a key frame: what a hostile server
+// may queue here.
+constexpr qsizetype kMaxVideoQueuedBytes = 32 * 1024 * 1024;
+// Beyond this queue sound is dropped.
 constexpr int kMaxAudioInFlight = 50;
 
 }  // namespace
@@ -21,7 +30,9 @@ StreamPlayer::StreamPlayer(rtmp::NetStream& stream, QObject* parent)
       stream_(&stream),
       playback_(MediaBackend::instance().createAudioPlayback()),
       video_(new VideoDecoder),
-      audio_(new AudioDecoder) {
+      audio_(new AudioDecoder),
+      behind_(runtime::RuntimeServices::timers().createTimer()) {
+    behind_->setOnFired([this] { awaitingKeyFrame_ = true; });
     video_->moveToThread(&thread_);
     audio_->moveToThread(&thread_);
     connect(video_, &VideoDecoder::frameDecoded, &sink_, &VideoFrameSink::present);
@@ -58,23 +69,23 @@ void StreamPlayer::receiveVideo(bool enabled) {
 }
 
 // The destructor joins the codec thread before this object goes, so posting back is safe.
-template <class Decoder>
-void StreamPlayer::decodeOffThread(Decoder* decoder, int StreamPlayer::*inFlight,
-                                   quint32 timestamp, const QByteArray& payload) {
+template <class Decode>
+void StreamPlayer::decodeOffThread(QObject* decoder, int StreamPlayer::*inFlight, Decode decode) {
     ++(this->*inFlight);
     QMetaObject::invokeMethod(
         decoder,
         [=, this] {
-            const bool ok = decoder->decode(payload, timestamp);
+            const bool ok = decode();
             QMetaObject::invokeMethod(
-                this,
-                [this, inFlight, ok] {
-                    --(this->*inFlight);
-                    if (!ok) ++rejected_;
-                },
-                Qt::QueuedConnection);
+                this, [this, inFlight, ok] { decoded(inFlight, ok); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+void StreamPlayer::decoded(int StreamPlayer::*inFlight, bool ok) {
+    --(this->*inFlight);
+    if (!ok) ++rejected_;
+    if (videoInFlight_ <= kSteadyVideoInFlight) behind_->stop();
 }
 
 void StreamPlayer::onVideo(quint32 timestamp, const QByteArray& payload) {
@@ -83,16 +94,34 @@ void StreamPlayer::onVideo(quint32 timestamp, const QByteArray& payload) {
     const bool header = tag && tag->packetType == FlvVideoTag::SequenceHeader;
     const bool key = tag && tag->keyFrame && tag->packetType == FlvVideoTag::Nalu;
     if (!header) {
-        if (videoInFlight_ >= kMaxVideoInFlight) awaitingKeyFrame_ = true;
+        if (videoQueuedBytes_ + payload.size() > kMaxVideoQueuedBytes) {
+            awaitingKeyFrame_ = true;
+            return;
+        }
         if (awaitingKeyFrame_ && !key) return;
         if (key) awaitingKeyFrame_ = false;
     }
-    decodeOffThread(video_, &StreamPlayer::videoInFlight_, timestamp, payload);
+    decodeVideo(timestamp, payload);
+}
+
+void StreamPlayer::decodeVideo(quint32 timestamp, const QByteArray& payload) {
+    videoQueuedBytes_ += payload.size();
+    ++videoQueued_;
+    VideoDecoder* decoder = video_;
+    decodeOffThread(video_, &StreamPlayer::videoInFlight_, [=, this] {
+        videoQueuedBytes_ -= payload.size();
+        const bool newest = --videoQueued_ == 0;
+        return decoder->decode(payload, timestamp, newest);
+    });
+    if (videoInFlight_ > kSteadyVideoInFlight && !behind_->isRunning())
+        behind_->start(kBehindLimitMs);
 }
 
 void StreamPlayer::onAudio(quint32 timestamp, const QByteArray& payload) {
     if (!audioEnabled_ || audioInFlight_ >= kMaxAudioInFlight) return;
-    decodeOffThread(audio_, &StreamPlayer::audioInFlight_, timestamp, payload);
+    AudioDecoder* decoder = audio_;
+    decodeOffThread(audio_, &StreamPlayer::audioInFlight_,
+                    [=] { return decoder->decode(payload, timestamp); });
 }
 
 }  // namespace media

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QThread>
+#include <atomic>
 #include <memory>
 
 #include "platform/media/AudioPlayback.h"
@@ -12,6 +13,10 @@ namespace rtmp {
 class NetStream;
 }
 
+namespace runtime {
+class Timer;
+}
+
 namespace media {
 
 class AudioDecoder;
@@ -19,7 +24,9 @@ class VideoDecoder;
 
 // Decodes what a played stream receives: pictures to videoSink(), sound to the backend's
 // audio playback at the app-wide volume. Decoding runs on a codec thread; results come back
-// to the event thread. A decoder that falls behind skips to the next key frame.
+// to the event thread. A burst of pictures (a server's cached group for a late player, or a
+// stalled network catching up) is decoded through and only its newest picture shown; a
+// decoder that stays behind for longer than that skips to the next key frame.
 class StreamPlayer : public QObject {
     Q_OBJECT
 public:
@@ -41,11 +48,12 @@ public:
 private:
     void onVideo(quint32 timestamp, const QByteArray& payload);
     void onAudio(quint32 timestamp, const QByteArray& payload);
-    // Hands the payload to the decoder on its codec thread; inFlight counts it until the
-    // outcome is back on this thread.
-    template <class Decoder>
-    void decodeOffThread(Decoder* decoder, int StreamPlayer::*inFlight, quint32 timestamp,
-                         const QByteArray& payload);
+    void decodeVideo(quint32 timestamp, const QByteArray& payload);
+    // Runs decode on the codec thread; inFlight counts it until the outcome is back on this
+    // thread.
+    template <class Decode>
+    void decodeOffThread(QObject* decoder, int StreamPlayer::*inFlight, Decode decode);
+    void decoded(int StreamPlayer::*inFlight, bool ok);
 
     QPointer<rtmp::NetStream> stream_;
     VideoFrameSink sink_;
@@ -57,6 +65,12 @@ private:
     bool videoEnabled_ = true;
     bool awaitingKeyFrame_ = false;
     int videoInFlight_ = 0;
+    // Pictures posted to the codec thread and not yet begun there, and their bytes; the
+    // picture that finds none behind it is shown.
+    std::atomic<int> videoQueued_ = 0;
+    std::atomic<qsizetype> videoQueuedBytes_ = 0;
+    // Runs while more pictures are in flight than a steady stream holds.
+    std::unique_ptr<runtime::Timer> behind_;
     int audioInFlight_ = 0;
     qint64 rejected_ = 0;
 };

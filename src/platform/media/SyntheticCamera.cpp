@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/media/MediaDefaults.h"
+#include "platform/media/VideoFrameScaler.h"
 #include "platform/media/YuvColour.h"
 
 namespace media {
@@ -17,6 +18,15 @@ namespace {
 
 int intervalMs(double fps) {
     return std::max(1, int(std::lround(1000.0 / fps)));
+}
+
+// Qt's own YUV 4:2:0 frames hold whole chroma rows and columns only for even sizes: at an odd
+// height one chroma row is left out, and a frame one row high cannot be mapped at all. So the
+// camera offers even sizes, the nearest at or above the request, as a camera offers the
+// modes it has.
+int evenSideFor(int requested) {
+    const int side = std::clamp(requested, 2, VideoFrameScaler::kMaxSide);
+    return side + (side & 1);
 }
 
 }  // namespace
@@ -30,7 +40,7 @@ SyntheticCamera::SyntheticCamera(int index, QString name, DevicePermission& perm
 }
 
 Camera::Mode SyntheticCamera::applyMode(const Mode& requested, bool) {
-    const Mode chosen{requested.width, requested.height,
+    const Mode chosen{evenSideFor(requested.width), evenSideFor(requested.height),
                       std::min(requested.fps, MediaDefaults::kCameraMaxFps)};
     timer_.setInterval(intervalMs(chosen.fps));
     return chosen;
@@ -78,15 +88,19 @@ QVideoFrame SyntheticCamera::paintPattern() const {
     return frame;
 }
 
-// Fills the columns from left to right (exclusive) of every row with one colour.
+// Fills the columns from left to right (exclusive) of every row with one colour, within the
+// bytes mapped for each plane.
 void SyntheticCamera::fillColumns(QVideoFrame& frame, int left, int right, const QColor& colour) {
     const YuvColour yuv = YuvColour::of(colour);
     const int values[] = {yuv.y, yuv.u, yuv.v};
     for (int plane = 0; plane < 3; ++plane) {
         const int shift = plane == 0 ? 0 : 1;
+        const int stride = frame.bytesPerLine(plane);
         const int from = left >> shift;
-        const int to = std::min((right + shift) >> shift, (frame.width() + shift) >> shift);
-        const int rows = (frame.height() + shift) >> shift;
+        const int to =
+            std::min({(right + shift) >> shift, (frame.width() + shift) >> shift, stride});
+        const int rows = std::min((frame.height() + shift) >> shift,
+                                  stride > 0 ? frame.mappedBytes(plane) / stride : 0);
         if (to <= from) continue;
         for (int y = 0; y < rows; ++y) {
             std::memset(frame.bits(plane) + y * frame.bytesPerLine(plane) + from, values[plane],

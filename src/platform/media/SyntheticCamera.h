@@ -7,7 +7,8 @@
 namespace media {
 
 // A test-pattern camera: colour bars with a bar that moves one step per frame and the frame
-// number, at exactly the size and rate asked for, in YUV 4:2:0.
+// number, in YUV 4:2:0, at the rate asked for and the even size nearest at or above the one
+// asked for, up to the scaler's limit.
 class SyntheticCamera : public Camera {
     Q_OBJECT
 public:

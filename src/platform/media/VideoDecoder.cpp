@@ -4,6 +4,7 @@
 
 #include "platform/media/AvcConfiguration.h"
 #include "platform/media/FlvVideoTag.h"
+#include "platform/media/ScalerContext.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -24,6 +25,7 @@ VideoDecoder::~VideoDecoder() {
 void VideoDecoder::reset() {
     avcodec_free_context(&context_);
     av_frame_free(&frame_);
+    av_frame_free(&latest_);
     av_packet_free(&packet_);
     sws_freeContext(scaler_);
     scaler_ = nullptr;
@@ -40,8 +42,9 @@ bool VideoDecoder::configure(const QByteArray& record) {
     if (!codec) return false;
     context_ = avcodec_alloc_context3(codec);
     frame_ = av_frame_alloc();
+    latest_ = av_frame_alloc();
     packet_ = av_packet_alloc();
-    if (!context_ || !frame_ || !packet_) return reset(), false;
+    if (!context_ || !frame_ || !latest_ || !packet_) return reset(), false;
     context_->extradata =
         static_cast<uint8_t*>(av_mallocz(size_t(record.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
     if (!context_->extradata) return reset(), false;
@@ -54,7 +57,12 @@ bool VideoDecoder::configure(const QByteArray& record) {
     return true;
 }
 
-bool VideoDecoder::decode(const QByteArray& payload, quint32 timestamp) {
+bool VideoDecoder::decode(const QByteArray& payload, quint32 timestamp, bool show) {
+    const bool taken = take(payload, timestamp);
+    return (!show || showLatest()) && taken;
+}
+
+bool VideoDecoder::take(const QByteArray& payload, quint32 timestamp) {
     if (payload.size() > kMaxPayload) return false;
     const auto tag = FlvVideoTag::decode(payload);
     if (!tag) return false;
@@ -77,13 +85,21 @@ bool VideoDecoder::receiveFrames() {
         const int got = avcodec_receive_frame(context_, frame_);
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
         if (got < 0) return false;
-        const QImage image = toImage();
-        const auto pts = quint32(
-            frame_->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame_->best_effort_timestamp);
-        av_frame_unref(frame_);
-        if (image.isNull()) return false;
-        emit frameDecoded(image, pts);
+        av_frame_unref(latest_);
+        av_frame_move_ref(latest_, frame_);
     }
+}
+
+bool VideoDecoder::showLatest() {
+    if (!latest_ || !latest_->buf[0]) return true;
+    av_frame_move_ref(frame_, latest_);
+    const QImage image = toImage();
+    const auto pts = quint32(
+        frame_->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame_->best_effort_timestamp);
+    av_frame_unref(frame_);
+    if (image.isNull()) return false;
+    emit frameDecoded(image, pts);
+    return true;
 }
 
 QImage VideoDecoder::toImage() {
@@ -94,7 +110,7 @@ QImage VideoDecoder::toImage() {
         sws_getCachedContext(scaler_, width, height, AVPixelFormat(frame_->format), width, height,
                              AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return {};
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = ScalerContext::rgbImage({width, height});
     if (image.isNull()) return {};
     uint8_t* target[] = {image.bits()};
     const int stride[] = {int(image.bytesPerLine())};

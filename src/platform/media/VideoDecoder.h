@@ -24,8 +24,10 @@ public:
     ~VideoDecoder() override;
 
     // False when the payload is malformed, comes before any sequence header, or the decoder
-    // refuses it; pictures it completes arrive through frameDecoded.
-    bool decode(const QByteArray& payload, quint32 timestamp);
+    // refuses it. With show, the newest picture decoded so far arrives through frameDecoded;
+    // without, it is kept back for a later show, so a burst is decoded through and only its
+    // newest picture converted.
+    bool decode(const QByteArray& payload, quint32 timestamp, bool show = true);
     void reset();
 
 signals:
@@ -33,11 +35,15 @@ signals:
 
 private:
     bool configure(const QByteArray& record);
+    bool take(const QByteArray& payload, quint32 timestamp);
     bool receiveFrames();
+    bool showLatest();
     QImage toImage();
 
     AVCodecContext* context_ = nullptr;
     AVFrame* frame_ = nullptr;
+    // The newest picture not yet shown.
+    AVFrame* latest_ = nullptr;
     AVPacket* packet_ = nullptr;
     SwsContext* scaler_ = nullptr;
     QByteArray record_;

@@ -70,6 +70,9 @@ bool VideoEncoder::open(const Settings& settings, quint32 timestampMs) {
     context_->width = settings.width;
     context_->height = settings.height;
     context_->pix_fmt = AV_PIX_FMT_YUV420P;
+    // What the scaler makes of every camera's frames, and the stream says so.
+    context_->color_range = AVCOL_RANGE_MPEG;
+    context_->colorspace = AVCOL_SPC_SMPTE170M;
     context_->time_base = AVRational{1, 1000};
     context_->framerate = av_d2q(settings.fps, 1000);
     context_->gop_size = settings.keyFrameInterval;

@@ -12,21 +12,16 @@ namespace media {
 
 namespace {
 
-// Larger pictures are refused rather than allocated.
-constexpr int kMaxSide = 8192;
-
 bool withinBounds(const QSize& size) {
-    return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide &&
-           size.height() <= kMaxSide;
+    return size.width() > 0 && size.height() > 0 && size.width() <= VideoFrameScaler::kMaxSide &&
+           size.height() <= VideoFrameScaler::kMaxSide;
 }
 
 }  // namespace
 
 VideoFrameScaler::VideoFrameScaler() = default;
 
-VideoFrameScaler::~VideoFrameScaler() {
-    sws_freeContext(context_);
-}
+VideoFrameScaler::~VideoFrameScaler() = default;
 
 VideoPlanes VideoFrameScaler::planesOf(const MappedVideoFrame& mapped) {
     if (!mapped.isJpeg()) return mapped.planes();
@@ -63,7 +58,8 @@ QImage VideoFrameScaler::toRgb(const QVideoFrame& frame, const QSize& size) {
     const VideoPlanes planes = planesOf(mapped);
     const QSize target = size.isEmpty() ? QSize(planes.width, planes.height) : size;
     if (!withinBounds(target)) return {};
-    QImage image(target, QImage::Format_RGB32);
+    QImage image = ScalerContext::rgbImage(target);
+    if (image.isNull()) return {};
     uint8_t* const data[4] = {image.bits()};
     const int linesize[4] = {int(image.bytesPerLine())};
     if (!scale(planes, AV_PIX_FMT_RGB32, target, SWS_POINT, data, linesize)) return {};
@@ -74,10 +70,7 @@ bool VideoFrameScaler::scale(const VideoPlanes& from, AVPixelFormat to, const QS
                              int flags, uint8_t* const data[], const int linesize[]) {
     if (!from.isValid() || !withinBounds({from.width, from.height}) || !withinBounds(size))
         return false;
-    context_ = sws_getCachedContext(context_, from.width, from.height, from.format, size.width(),
-                                    size.height(), to, flags, nullptr, nullptr, nullptr);
-    if (!context_) return false;
-    return sws_scale(context_, from.data, from.linesize, 0, from.height, data, linesize) > 0;
+    return context_.scale(from, to, size, flags, data, linesize);
 }
 
 }  // namespace media

@@ -5,10 +5,10 @@
 #include <QVideoFrame>
 #include <memory>
 
+#include "platform/media/ScalerContext.h"
 #include "platform/media/VideoPlanes.h"
 
 struct AVFrame;
-struct SwsContext;
 
 namespace media {
 
@@ -21,6 +21,9 @@ class MjpegDecoder;
 // owner's thread; each consumer has its own, so no two threads share one.
 class VideoFrameScaler {
 public:
+    // Larger pictures are refused rather than allocated.
+    static constexpr int kMaxSide = 8192;
+
     VideoFrameScaler();
     ~VideoFrameScaler();
     VideoFrameScaler(const VideoFrameScaler&) = delete;
@@ -40,7 +43,7 @@ private:
     bool scale(const VideoPlanes& from, AVPixelFormat to, const QSize& size, int flags,
                uint8_t* const data[], const int linesize[]);
 
-    SwsContext* context_ = nullptr;
+    ScalerContext context_;
     std::unique_ptr<MjpegDecoder> jpeg_;
 };
 
