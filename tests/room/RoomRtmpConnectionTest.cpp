@@ -226,6 +226,28 @@ TEST_P(RoomRtmpConnectionTest, KeepAliveCallsEveryTwelveSecondsAndATickWhileDown
     EXPECT_EQ(clock.runningTimers(), 0);
 }
 
+// A join started over connects again while the keep-alive of the first may still run; a tick
+// before the new connection is up would take the session down, so the connect stops it.
+TEST_P(RoomRtmpConnectionTest, ANewConnectStopsTheKeepAliveOfTheFirst) {
+    runtime::FakeClock clock;
+    runtime::RuntimeServices::install(nullptr, &clock);
+    RoomRtmpFixture room(GetParam());
+    room.rtmp().connectServer(address(), connectRecord(GetParam()));
+    ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+    room.rtmp().startUpdateTimer();
+    ASSERT_EQ(clock.runningTimers(), 1);
+
+    room.recorder->heard.clear();
+    room.rtmp().connectServer(address(), connectRecord(GetParam()));
+    EXPECT_EQ(clock.runningTimers(), 0);
+    clock.advance(12000);
+    EXPECT_FALSE(room.recorder->names().contains("model_failed_connect_server"));
+    ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+    room.rtmp().startUpdateTimer();
+    EXPECT_EQ(clock.runningTimers(), 1);
+    room.rtmp().stopUpdateTimer();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothRoles, RoomRtmpConnectionTest,
                          ::testing::Values(Side::Publisher, Side::Audience),
                          [](const auto& info) { return std::string(sideName(info.param)); });
