@@ -5,6 +5,9 @@
 #include <QUrlQuery>
 
 #include "RoomRtmpFixture.h"
+#include "platform/rtmp/Command.h"
+#include "platform/rtmp/Server.h"
+#include "platform/rtmp/ServerConnection.h"
 #include "platform/runtime/FakeClock.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/ViewNavigator.h"
@@ -246,6 +249,30 @@ TEST_P(RoomRtmpConnectionTest, ANewConnectStopsTheKeepAliveOfTheFirst) {
     room.rtmp().startUpdateTimer();
     EXPECT_EQ(clock.runningTimers(), 1);
     room.rtmp().stopUpdateTimer();
+}
+
+// A leave right after the publish key stops the stream before the server has answered its
+// creation, and the stopped stream object is gone when the answer comes: the stream the server
+// made is deleted all the same, not left there until the disconnect.
+TEST_P(RoomRtmpConnectionTest, AStreamStoppedBeforeTheServerMadeItIsDeletedThere) {
+    rtmp::Server server;
+    ASSERT_TRUE(server.listen());
+    QStringList heard;
+    QObject::connect(&server, &rtmp::Server::clientConnected, [&](rtmp::ServerConnection* side) {
+        QObject::connect(side, &rtmp::ServerConnection::streamCommand,
+                         [&](quint32, const rtmp::Command& command) { heard << command.name; });
+    });
+    RoomRtmpFixture room(GetParam());
+    room.rtmp().connectServer(
+        QStringLiteral("rtmp://127.0.0.1:%1/velora_server_chat/demo-room").arg(server.port()),
+        connectRecord(GetParam()));
+    ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+
+    room.rtmp().startPublish("live_stopped");
+    room.rtmp().disposePublishNs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard.contains("deleteStream"); }, kWaitMs));
+    EXPECT_FALSE(heard.contains("publish"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRoles, RoomRtmpConnectionTest,

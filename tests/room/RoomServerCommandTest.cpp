@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QJsonObject>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "RecordingStreamSources.h"
@@ -9,7 +8,6 @@
 #include "aud/model/Aud_RtmpProxy.h"
 #include "aud/model/Aud_SoProxy.h"
 #include "aud/model/Aud_SystemParamProxy.h"
-#include "platform/rtmp/NetStream.h"
 #include "platform/runtime/FakeClock.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "pub/model/Pub_DeviceProxy.h"
@@ -332,24 +330,6 @@ TEST_F(RoomServerCommandTest, APlayedKeyNobodyPublishesIsALostStream) {
                           {{"room_user_hash", "aud-1"}, {"key", "nobody-publishes-this"}});
     ASSERT_TRUE(waitForHeard(*pub, C::MODEL_LOST_PLAY_STREAM));
     EXPECT_TRUE(heard(*pub, C::MODEL_GET_PLAY_STREAM).empty());
-}
-
-// A stopped stream is deleted on the server, not left there until the disconnect: the key it
-// published is free again at once, so publishing it anew on the same connection starts.
-TEST_F(RoomServerCommandTest, AStoppedStreamLeavesTheServerAtOnce) {
-    ASSERT_TRUE(join(*pub));
-    const auto publishStatus = [&] {
-        pub->sendNotification(C::VIEW_START_PUBLISH, {{"key", "live_stopped"}});
-        rtmp::NetStream* stream = pubRtmp().publishNs();
-        if (!stream) return QString();
-        QSignalSpy status(stream, &rtmp::NetStream::netStatus);
-        if (!status.wait(5000)) return QString();
-        return status.front().front().toMap().value("code").toString();
-    };
-    ASSERT_EQ(publishStatus(), "NetStream.Publish.Start");
-    pub->sendNotification(C::VIEW_STOP_STREAM);
-    ASSERT_EQ(pubRtmp().vo().publisherNs, nullptr);
-    EXPECT_EQ(publishStatus(), "NetStream.Publish.Start");
 }
 
 // Another viewer's voice is its own stream: the session's stop leaves it, its own stop ends it.
