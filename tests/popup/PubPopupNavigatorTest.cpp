@@ -254,9 +254,10 @@ TEST_F(PubPopupNavigatorTest, ScrollingPopupsFollowADragOfTheirText) {
         QWidget* viewport = scroller->viewport();
         const QPoint from(viewport->width() / 2, viewport->height() / 5);
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        // At a finger's pace: the scroller moves its content on its own frame timer.
         for (int step = 1; step <= 10; ++step) {
             QTest::mouseMove(viewport, from + QPoint(0, -step * 15));
-            QCoreApplication::processEvents();
+            QTest::qWait(20);
         }
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, -150));
         EXPECT_TRUE(
