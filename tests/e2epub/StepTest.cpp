@@ -113,10 +113,11 @@ TEST_F(PubSessionTest, ThePrepareHeaderIsOnScreenFromTheStart) {
         kWaitMs));
     popups.shoot("pub_start_up");
     ASSERT_FALSE(journal->contains(C::MODEL_SUCCESS_GET_PREPARE_INFO));
-    QWidget* help = popups.widget("Pub_ExplanePreviewModeButton", 0);
+    auto* help = navigator.findChild<QWidget*>("Pub_ExplanePreviewModeButton");
     ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->isEnabled());
-    ASSERT_TRUE(popups.tap("Pub_ExplanePreviewModeButton", 0));
+    QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
     EXPECT_FALSE(journal->contains(C::VIEW_CLICK_EXPLANE_PREPARE_MODE));
     EXPECT_EQ(popups.find("Pub_ExplanePreviewModeDialog"), nullptr);
     ASSERT_TRUE(waitFor(C::VIEW_SHOW_EXPLANE_PREPARE_MODE));
