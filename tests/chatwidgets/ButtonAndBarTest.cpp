@@ -117,9 +117,18 @@ TEST_F(AudButtonTest, ProfileHidesOnItsOwnNoticeAfterTheNavigatorHasAnswered) {
     EXPECT_TRUE(button->isVisible());
 }
 
+// Before preparation the help button shows disabled (its picture at half opacity) and a tap
+// sends nothing; preparation mode makes it usable.
 TEST_F(PubButtonTest, HelpHidesWhileAnExplanationIsOpen) {
     auto* help = shown<Pub_ExplanePreviewModeButton>();
     auto* profile = shown<Pub_ProfileButton>();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isEnabled());
+    EXPECT_EQ(help->skin().alpha(), room::CustomImageSkin::DISABLED_ALPHA);
+    EXPECT_TRUE(tapped(help).isEmpty());
+    send(P::VIEW_SET_PREPARE_MODE);
+    EXPECT_TRUE(help->isEnabled());
+    EXPECT_EQ(help->skin().alpha(), 1.0);
     send(P::VIEW_SHOW_EXPLANE_PREPARE_MODE);
     EXPECT_TRUE(help->isHidden());
     send(P::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE);

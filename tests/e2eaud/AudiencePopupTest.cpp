@@ -85,6 +85,25 @@ TEST_F(AudiencePopupTest, PresentRefusedForTooFewPointsShowsTheNotice) {
     EXPECT_EQ(journal->count(A::VIEW_SHOW_END_VIEW), 0);
 }
 
+// Opened before the server's point info, the popup offers nothing; the info fills it.
+TEST_F(AudiencePopupTest, PresentPopupOpenedBeforeThePointInfoFillsWhenItArrives) {
+    join();
+    auto* popup = open<Aud_PresentDialog>(A::VIEW_CLICK_PRESENT);
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->buttons()[0]->isEnabled());
+    push("getPointInfo",
+         {{"point", 500},
+          {"present_charge_point",
+           QVariantList{QVariantMap{{"present_point", 100}, {"present_name", "present_a"}}}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->buttons()[0]->isEnabled(); }, kWaitMs));
+    EXPECT_EQ(popup->buttons()[0]->text(), "100pt");
+    EXPECT_FALSE(popup->buttons()[1]->isEnabled());
+    QTest::mouseClick(popup->buttons()[0], Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return callsOf("requestSendPresent").size() == 1; }, kWaitMs));
+    EXPECT_EQ(callsOf("requestSendPresent")[0]["point"].toString(), "present_a");
+}
+
 }  // namespace
 
 #endif

@@ -97,8 +97,9 @@ TEST_F(PubSessionTest, TooOldAVersionStopsAtTheGateAndOpensTheStore) {
     EXPECT_FALSE(journal->contains(C::VIEW_SHOW_EXPLANE_PREPARE_MODE));
 }
 
-// The prepare header stands in its slot from the start. Tapped while the start-up still
-// runs, its help button waits for the explanation that preparation brings by itself.
+// The prepare header stands in its slot from the start. While the start-up still runs its
+// help button shows disabled and a tap sends nothing; preparation brings the explanation by
+// itself and makes the button usable.
 TEST_F(PubSessionTest, ThePrepareHeaderIsOnScreenFromTheStart) {
     ASSERT_TRUE(dev.script(QJsonObject{
         {"path", kPhp + "get_prepare_info.php"}, {"mode", "slow"}, {"delay_ms", 1500}}));
@@ -112,9 +113,15 @@ TEST_F(PubSessionTest, ThePrepareHeaderIsOnScreenFromTheStart) {
         kWaitMs));
     popups.shoot("pub_start_up");
     ASSERT_FALSE(journal->contains(C::MODEL_SUCCESS_GET_PREPARE_INFO));
-    ASSERT_TRUE(popups.tap("Pub_ExplanePreviewModeButton", 0));
+    auto* help = navigator.findChild<QWidget*>("Pub_ExplanePreviewModeButton");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isEnabled());
+    QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
+    EXPECT_FALSE(journal->contains(C::VIEW_CLICK_EXPLANE_PREPARE_MODE));
     EXPECT_EQ(popups.find("Pub_ExplanePreviewModeDialog"), nullptr);
     ASSERT_TRUE(waitFor(C::VIEW_SHOW_EXPLANE_PREPARE_MODE));
+    EXPECT_TRUE(help->isEnabled());
     QTest::qWait(100);
     EXPECT_EQ(journal->count(C::VIEW_SHOW_EXPLANE_PREPARE_MODE), 1);
     closeExplanation();

@@ -221,6 +221,52 @@ TEST_F(PubPopupNavigatorTest, TheExplanationScrollsToItsLastCheckPointInEitherOr
     }
 }
 
+// On a phone the text is dragged, not wheeled: on the short view of a phone turned sideways,
+// the explanation and the start-wait confirmation follow a finger drawn up over their text, as
+// the chat history does, and the drag presses nothing it passes over.
+TEST_F(PubPopupNavigatorTest, ScrollingPopupsFollowADragOfTheirText) {
+    struct Case {
+        QString show;
+        QVariantMap body;
+        QString kind;
+        QString close;
+    };
+    const Case cases[] = {
+        {C::VIEW_SHOW_EXPLANE_PREPARE_MODE, {}, "Pub_ExplanePreviewModeDialog", "close_btn"},
+        {C::VIEW_SHOW_CONFIRM_START_WAIT,
+         {{"meet_flg", 0}},
+         "Pub_ConfirmStartWaitDialog",
+         "close_btn"},
+    };
+    navigator->resize(960, 540);
+    settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        send(c.show, c.body);
+        room::RoomPopup* popup = open(c.kind);
+        ASSERT_NE(popup, nullptr);
+        auto* scroller = popup->findChild<QScrollArea*>("scroller");
+        ASSERT_NE(scroller, nullptr);
+        ASSERT_GT(scroller->verticalScrollBar()->maximum(), 0);
+        ASSERT_EQ(scroller->verticalScrollBar()->value(), 0);
+        log->sent.clear();
+
+        QWidget* viewport = scroller->viewport();
+        const QPoint from(viewport->width() / 2, viewport->height() / 5);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        // At a finger's pace: the scroller moves its content on its own frame timer.
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(viewport, from + QPoint(0, -step * 15));
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, -150));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return scroller->verticalScrollBar()->value() > 0; }, 5000));
+        EXPECT_TRUE(log->sent.isEmpty()) << log->sent.join(' ').toStdString();
+        click<room::ImageButton>(popup, c.close);
+    }
+}
+
 // A turn of the phone: the confirmation follows the view, the notice keeps its size but stays
 // inside the window so its close button can still be reached.
 TEST_F(PubPopupNavigatorTest, TurningKeepsModalPopupsInsideTheWindow) {

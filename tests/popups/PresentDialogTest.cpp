@@ -144,6 +144,28 @@ TEST_F(PresentDialogTest, CatalogueNotYetReceivedOffersNothing) {
     EXPECT_EQ(popup->buttons()[0]->text(), u"—"_qs);
 }
 
+// The point info may arrive after the popup opened: each update of the own record relabels
+// the buttons, and one that comes while a present is pending leaves them all disabled.
+TEST_F(PresentDialogTest, CatalogueArrivingLaterFillsTheOpenPopup) {
+    Aud_PresentDialog* popup = openWith(QVariantList());
+    ASSERT_EQ(enabled(popup), (QList<bool>{false, false, false}));
+
+    heard->reply(A::VIEW_GET_PRESENT_INFO, A::CONTROLLER_SUCCESS_GET_PRESENT_INFO,
+                 {{"present_charge_point", catalogue(2)}});
+    core()->sendNotification(A::VIEW_UPDATE_MY_CLIENT);
+    EXPECT_EQ(popup->buttons()[1]->text(), "300pt");
+    EXPECT_EQ(enabled(popup), (QList<bool>{true, true, false}));
+
+    QTest::mouseClick(popup->buttons()[0], Qt::LeftButton);
+    heard->reply(A::VIEW_GET_PRESENT_INFO, A::CONTROLLER_SUCCESS_GET_PRESENT_INFO,
+                 {{"present_charge_point", catalogue(3)}});
+    core()->sendNotification(A::VIEW_UPDATE_MY_CLIENT);
+    EXPECT_EQ(popup->buttons()[2]->text(), "500pt");
+    EXPECT_EQ(enabled(popup), (QList<bool>{false, false, false}));
+    core()->sendNotification(A::MODEL_FAILED_REQUEST_SEND_PRESENT, {{"result", 0}, {"reason", 3}});
+    EXPECT_EQ(enabled(popup), (QList<bool>{true, true, true}));
+}
+
 // The server's acceptance closes the popup; a refusal that comes after changes nothing, and
 // the next popup starts afresh.
 TEST_F(PresentDialogTest, AcceptedPresentClosesAndALateRefusalChangesNothing) {

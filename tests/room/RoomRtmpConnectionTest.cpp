@@ -5,6 +5,9 @@
 #include <QUrlQuery>
 
 #include "RoomRtmpFixture.h"
+#include "platform/rtmp/Command.h"
+#include "platform/rtmp/Server.h"
+#include "platform/rtmp/ServerConnection.h"
 #include "platform/runtime/FakeClock.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "platform/ui/ViewNavigator.h"
@@ -224,6 +227,52 @@ TEST_P(RoomRtmpConnectionTest, KeepAliveCallsEveryTwelveSecondsAndATickWhileDown
     room.rtmp().stopUpdateTimer();
     room.rtmp().stopUpdateTimer();
     EXPECT_EQ(clock.runningTimers(), 0);
+}
+
+// A join started over connects again while the keep-alive of the first may still run; a tick
+// before the new connection is up would take the session down, so the connect stops it.
+TEST_P(RoomRtmpConnectionTest, ANewConnectStopsTheKeepAliveOfTheFirst) {
+    runtime::FakeClock clock;
+    runtime::RuntimeServices::install(nullptr, &clock);
+    RoomRtmpFixture room(GetParam());
+    room.rtmp().connectServer(address(), connectRecord(GetParam()));
+    ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+    room.rtmp().startUpdateTimer();
+    ASSERT_EQ(clock.runningTimers(), 1);
+
+    room.recorder->heard.clear();
+    room.rtmp().connectServer(address(), connectRecord(GetParam()));
+    EXPECT_EQ(clock.runningTimers(), 0);
+    clock.advance(12000);
+    EXPECT_FALSE(room.recorder->names().contains("model_failed_connect_server"));
+    ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+    room.rtmp().startUpdateTimer();
+    EXPECT_EQ(clock.runningTimers(), 1);
+    room.rtmp().stopUpdateTimer();
+}
+
+// A leave right after the publish key stops the stream before the server has answered its
+// creation, and the stopped stream object is gone when the answer comes: the stream the server
+// made is deleted all the same, not left there until the disconnect.
+TEST_P(RoomRtmpConnectionTest, AStreamStoppedBeforeTheServerMadeItIsDeletedThere) {
+    rtmp::Server server;
+    ASSERT_TRUE(server.listen());
+    QStringList heard;
+    QObject::connect(&server, &rtmp::Server::clientConnected, [&](rtmp::ServerConnection* side) {
+        QObject::connect(side, &rtmp::ServerConnection::streamCommand,
+                         [&](quint32, const rtmp::Command& command) { heard << command.name; });
+    });
+    RoomRtmpFixture room(GetParam());
+    room.rtmp().connectServer(
+        QStringLiteral("rtmp://127.0.0.1:%1/velora_server_chat/demo-room").arg(server.port()),
+        connectRecord(GetParam()));
+    ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+
+    room.rtmp().startPublish("live_stopped");
+    room.rtmp().disposePublishNs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard.contains("deleteStream"); }, kWaitMs));
+    EXPECT_FALSE(heard.contains("publish"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRoles, RoomRtmpConnectionTest,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "RtmpLoopback.h"
 #include "platform/rtmp/LocalConnection.h"
@@ -149,33 +150,56 @@ TEST(NetStream, MalformedDataOnAStreamEndsTheConnection) {
     EXPECT_FALSE(player->connected());
 }
 
-// A stream closed while the server has not yet answered its createStream still has the stream
-// that answer makes deleted, so none stays on the server until the disconnect.
+// A stream closed or destroyed while the server has not yet answered its createStream still
+// has the stream that answer makes deleted, so none stays on the server until the disconnect;
+// a stream destroyed without a close is closed and deleted as a closed one is.
 TEST(NetStream, EveryStreamTheServerMakesIsDeletedOnceClosed) {
+    using Stream = std::unique_ptr<NetStream>;
     struct Case {
         const char* label;
-        std::function<void(NetStream&)> steps;
+        std::function<void(Stream&)> steps;
         QStringList heard;  // stream id and command, in order
     };
     const Case cases[] = {
         {"closedBeforeTheAnswer",
-         [](NetStream& s) {
-             s.publish(u"a"_qs);
-             s.close();
+         [](Stream& s) {
+             s->publish(u"a"_qs);
+             s->close();
          },
          {"1 deleteStream"}},
         {"reopenedBeforeTheAnswer",
-         [](NetStream& s) {
-             s.play(u"a"_qs);
-             s.close();
-             s.play(u"b"_qs);
+         [](Stream& s) {
+             s->play(u"a"_qs);
+             s->close();
+             s->play(u"b"_qs);
          },
          {"1 deleteStream", "2 play b"}},
         {"closedAfterTheAnswer",
-         [](NetStream& s) {
-             s.publish(u"a"_qs);
-             waitUntil([&] { return s.streamId() != 0; });
-             s.close();
+         [](Stream& s) {
+             s->publish(u"a"_qs);
+             waitUntil([&] { return s->streamId() != 0; });
+             s->close();
+         },
+         {"1 publish a", "1 closeStream", "1 deleteStream"}},
+        {"destroyedAfterTheAnswer",
+         [](Stream& s) {
+             s->publish(u"a"_qs);
+             waitUntil([&] { return s->streamId() != 0; });
+             s.reset();
+         },
+         {"1 publish a", "1 closeStream", "1 deleteStream"}},
+        {"destroyedBeforeTheAnswer",
+         [](Stream& s) {
+             s->play(u"a"_qs);
+             s.reset();
+         },
+         {"1 deleteStream"}},
+        {"destroyedAfterAClose",
+         [](Stream& s) {
+             s->publish(u"a"_qs);
+             waitUntil([&] { return s->streamId() != 0; });
+             s->close();
+             s.reset();
          },
          {"1 publish a", "1 closeStream", "1 deleteStream"}},
     };
@@ -195,7 +219,7 @@ TEST(NetStream, EveryStreamTheServerMakesIsDeletedOnceClosed) {
                              }
                              heard.append(words.join(u' '));
                          });
-        NetStream stream(connection.get());
+        auto stream = std::make_unique<NetStream>(connection.get());
         c.steps(stream);
         EXPECT_TRUE(waitUntil([&] { return heard.size() >= c.heard.size(); }))
             << heard.join(u'|').toStdString();

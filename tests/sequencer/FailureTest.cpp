@@ -242,6 +242,25 @@ TEST_F(PubFixture, ASecondStartWaitConfirmationStartsNoSecondChain) {
               std::vector<Entry>{});
 }
 
+// A refused NG-word request stalls the join; the words may come all the same, and then the
+// join goes on on its connection and a confirmation starts none beside it. Without the words
+// a confirmation ends the stalled attempt before it starts over.
+TEST_F(PubFixture, ARefusedNgWordRequestHoldsTheLatchWhileTheJoinCanGoOn) {
+    harness.confirmStartWait(0);
+    answerTo(P::MODEL_FAILED_REQUEST_NG_WORD, kRefusal);
+    answerTo(P::MODEL_GET_NG_WORD, {{"ng_comments", QVariantList{}}});
+    EXPECT_EQ(answerTo(P::VIEW_CONFIRMED_START_WAIT, [&] { harness.confirmStartWait(0); }),
+              std::vector<Entry>{});
+}
+
+TEST_F(PubFixture, AConfirmationAfterAStalledJoinEndsItBeforeStartingOver) {
+    harness.confirmStartWait(0);
+    answerTo(P::MODEL_FAILED_REQUEST_NG_WORD, kRefusal);
+    EXPECT_EQ(answerTo(P::VIEW_CONFIRMED_START_WAIT, [&] { harness.confirmStartWait(0); }),
+              (std::vector<Entry>{bare(P::VIEW_STOP_TIMER_PROCESS), bare(P::VIEW_DISCONNECT),
+                                  with(P::VIEW_GET_WAIT_INFO, {{"meet_flg", 0}})}));
+}
+
 // Closing the explanation sets the devices up only in preparation: once waiting has begun the
 // microphone stays off and the camera stays where waiting put it.
 TEST_F(PubFixture, ALateCloseOfTheExplanationTouchesNoDevice) {

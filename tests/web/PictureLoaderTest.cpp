@@ -77,6 +77,78 @@ QByteArray jpeg(int width, int height) { return filled(width, height, "JPEG"); }
 // The profile card's picture box at the default 240 dpi.
 const QSize kCard(180, 240);
 
+// A photo as a phone stores it: the sensor's landscape picture, red on its left half and blue
+// on its right, with an orientation tag (1 to 8) in an EXIF segment after the start marker.
+QByteArray sidewaysPhoto(int width, int height, quint16 orientation) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width / 2; ++x) picture.setPixel(x, y, qRgb(255, 0, 0));
+    }
+    const QByteArray plain = encoded(picture, "JPEG", 90);
+    QByteArray exif(
+        "Exif\0\0MM\0\x2a\0\0\0\x08"  // big-endian TIFF, first IFD at 8
+        "\0\x01"                      // one entry:
+        "\x01\x12\0\x03\0\0\0\x01",   // orientation, SHORT, count 1
+        24);
+    exif.append(char(orientation >> 8)).append(char(orientation & 0xFF)).append(2, '\0');
+    exif.append(4, '\0');  // no next IFD
+    QByteArray segment("\xff\xe1", 2);
+    const int length = int(exif.size()) + 2;
+    segment.append(char(length >> 8)).append(char(length & 0xFF)).append(exif);
+    return plain.left(2) + segment + plain.mid(2);
+}
+
+enum class Side { Left, Right, Top, Bottom };
+
+// Whether the picture's side is the photo's red half, its opposite the blue one.
+bool redOn(const QImage& picture, Side side) {
+    const int w = picture.width(), h = picture.height();
+    const QPoint left(w / 4, h / 2), right(3 * w / 4, h / 2), top(w / 2, h / 4),
+        bottom(w / 2, 3 * h / 4);
+    const auto [red, blue] = side == Side::Left    ? std::pair{left, right}
+                             : side == Side::Right ? std::pair{right, left}
+                             : side == Side::Top   ? std::pair{top, bottom}
+                                                   : std::pair{bottom, top};
+    const QColor r = picture.pixelColor(red), b = picture.pixelColor(blue);
+    return r.red() > 200 && r.blue() < 60 && b.blue() > 200 && b.red() < 60;
+}
+
+struct OrientationCase {
+    const char* label;
+    QSize stored;
+    quint16 orientation;
+    QSize decodedSize;
+    Side red;
+};
+
+void PrintTo(const OrientationCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class PictureOrientationTest : public ::testing::TestWithParam<OrientationCase> {};
+
+// A photo is shown upright: turned as its orientation tag says, and still decoded at the
+// card's size, fitted in the orientation it is shown in.
+TEST_P(PictureOrientationTest, PhotoIsTurnedUprightAndFittedIntoTheCard) {
+    const OrientationCase& c = GetParam();
+    const QImage picture = PictureLoader::decode(
+        sidewaysPhoto(c.stored.width(), c.stored.height(), c.orientation), kCard);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), c.decodedSize) << picture.width() << " x " << picture.height();
+    EXPECT_TRUE(redOn(picture, c.red));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, PictureOrientationTest,
+    ::testing::Values(
+        OrientationCase{"upright", {800, 600}, 1, {180, 135}, Side::Left},
+        OrientationCase{"upside down", {800, 600}, 3, {180, 135}, Side::Right},
+        OrientationCase{"turned right", {800, 600}, 6, {180, 240}, Side::Top},
+        OrientationCase{"turned left", {800, 600}, 8, {180, 240}, Side::Bottom},
+        OrientationCase{
+            "turned right, smaller than the card", {160, 120}, 6, {120, 160}, Side::Top}));
+
 struct AddressCase {
     const char* address;
     bool fetchable;

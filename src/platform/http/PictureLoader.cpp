@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -70,13 +71,19 @@ QImage PictureLoader::decode(const QByteArray& bytes, const QSize& box) {
         qint64(declared.width()) * declared.height() > kMaxPixels) {
         return {};
     }
+    // A phone keeps its photo as the sensor took it and notes in the metadata how to turn it
+    // for display. The reader decodes (and scales) in the stored orientation and turns the
+    // picture afterwards, so the box is fitted in the stored orientation too.
+    reader.setAutoTransform(true);
+    const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize storedBox = quarterTurn ? box.transposed() : box;
     QSize wanted = declared;
-    if (declared.width() > box.width() || declared.height() > box.height()) {
-        wanted = declared.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (declared.width() > storedBox.width() || declared.height() > storedBox.height()) {
+        wanted = declared.scaled(storedBox, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         reader.setScaledSize(wanted);
     }
     QImage picture = reader.read();
-    if (picture.size() != wanted) {
+    if (picture.size() != (quarterTurn ? wanted.transposed() : wanted)) {
         return {};
     }
     return picture;

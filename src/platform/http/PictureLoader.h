@@ -35,8 +35,9 @@ public:
 
     // A plain http or https address with a host and no user name or password.
     static bool isFetchable(const QUrl& address);
-    // The picture in bytes, fitted into box (aspect kept, never enlarged), when its format and
-    // declared size are acceptable; null otherwise.
+    // The picture in bytes, turned as its orientation metadata says and fitted into box
+    // (aspect kept, never enlarged), when its format and declared size are acceptable; null
+    // otherwise.
     static QImage decode(const QByteArray& bytes, const QSize& box);
 
     // Starts a fetch of a picture to be shown within box, cancelling any earlier one; exactly

@@ -12,7 +12,10 @@ namespace rtmp {
 NetStream::NetStream(NetConnection* connection, QObject* parent)
     : QObject(parent), m_connection(connection) {}
 
+// Dropped without a close, the stream is closed here: its server stream is deleted rather
+// than left on the server until the connection ends.
 NetStream::~NetStream() {
+    close();
     attachSource(m_camera, nullptr);
     attachSource(m_microphone, nullptr);
     if (m_connection && m_streamId != 0) m_connection->detachStream(m_streamId);
@@ -33,14 +36,15 @@ void NetStream::whenCreated(std::function<void()> step) {
     if (m_creating) return;
     m_creating = true;
     QPointer<NetStream> self(this);
+    QPointer<NetConnection> connection(m_connection);
     Responder responder;
-    responder.result = [self, opening = m_opening](const QVariantList& args) {
+    responder.result = [self, connection, opening = m_opening](const QVariantList& args) {
         const double id = args.value(0).toDouble();
-        if (!self || id < 1 || id > 0xFFFFFF) return;
-        // Closed (and maybe opened anew) before the server answered: the stream it made
-        // belongs to nobody and would stay on the server until the connection ends.
-        if (self->m_closed || self->m_opening != opening) {
-            self->deleteServerStream(quint32(id));
+        if (id < 1 || id > 0xFFFFFF) return;
+        // Closed (and maybe opened anew) or destroyed before the server answered: the stream
+        // it made belongs to nobody and would stay on the server until the connection ends.
+        if (!self || self->m_closed || self->m_opening != opening) {
+            deleteServerStream(connection, quint32(id));
             return;
         }
         self->m_streamId = quint32(id);
@@ -59,10 +63,10 @@ void NetStream::sendStreamCommand(const QString& name, const QVariantList& args)
     m_connection->sendCommand(m_streamId, kCommandChunkStream, Command{name, 0, amf::null(), args});
 }
 
-void NetStream::deleteServerStream(quint32 id) {
-    if (!m_connection || !m_connection->connected() || m_connection->isLocal()) return;
-    m_connection->sendCommand(0, NetConnection::kCommandChunkStream,
-                              Command{u"deleteStream"_qs, 0, amf::null(), {id}});
+void NetStream::deleteServerStream(NetConnection* connection, quint32 id) {
+    if (!connection || !connection->connected() || connection->isLocal()) return;
+    connection->sendCommand(0, NetConnection::kCommandChunkStream,
+                            Command{u"deleteStream"_qs, 0, amf::null(), {id}});
 }
 
 void NetStream::reopenIfClosed() {
@@ -113,7 +117,7 @@ void NetStream::close() {
     if (m_closed) return;
     if (usable() && m_streamId != 0) {
         sendStreamCommand(u"closeStream"_qs, {});
-        deleteServerStream(m_streamId);
+        deleteServerStream(m_connection, m_streamId);
     }
     m_closed = true;
     m_publishing = false;

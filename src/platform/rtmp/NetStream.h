@@ -19,6 +19,7 @@ class NetConnection;
 // before the server has given the stream id wait for it; on a local, closed or missing
 // connection they do nothing beyond keeping attached sources live. A closed stream publishes
 // or plays again on a new server stream, so whoever listens to the object keeps listening.
+// Destroying a stream closes it: the server stream is deleted whether or not close() ran.
 class NetStream : public QObject, private MediaSink {
     Q_OBJECT
 public:
@@ -53,7 +54,7 @@ private:
     void onMediaFrame(const MediaFrame& frame) override;
     void whenCreated(std::function<void()> step);
     void sendStreamCommand(const QString& name, const QVariantList& args);
-    void deleteServerStream(quint32 id);
+    static void deleteServerStream(NetConnection* connection, quint32 id);
     void attachSource(MediaSource*& slot, MediaSource* source);
     bool usable() const;
     void reopenIfClosed();

@@ -1,7 +1,8 @@
 #include "platform/ui/Scroller.h"
 
 #include <QScrollBar>
-#include <QScroller>
+
+#include "platform/ui/TouchDrag.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ Scroller::Scroller(QWidget* parent) : QScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Scrolled by dragging, as on a touch screen.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    TouchDrag::enable(this);
 }
 
 void Scroller::setContent(QWidget* content) { setWidget(content); }

@@ -160,8 +160,10 @@ bool RoomRtmpProxy::connected() const {
 }
 
 // Whatever belonged to an earlier connection goes quietly first, so that it cannot speak for
-// this one, and the channel opens anew on the new connection.
+// this one, and the channel opens anew on the new connection. The keep-alive of the earlier
+// one too: a tick while the new connection is still being made would raise a network error.
 void RoomRtmpProxy::connectServer(const QString& address, const QVariantMap& connectRecord) {
+    stopUpdateTimer();
     closeChannel();
     disposeStreams();
     auto& nc = record().nc;

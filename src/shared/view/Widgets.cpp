@@ -2,9 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QScrollArea>
-#include <QScroller>
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/TouchDrag.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -67,6 +67,7 @@ QScrollArea* Widgets::scroller(QWidget* parent) {
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
+    ui::TouchDrag::enable(area);
     return area;
 }
 
@@ -80,7 +81,7 @@ void Widgets::touchList(QAbstractItemView* list) {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setAutoFillBackground(false);
     list->viewport()->setAutoFillBackground(false);
-    QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
+    ui::TouchDrag::enable(list);
 }
 
 void Widgets::styleText(QWidget* widget, int sizeUnits, const QString& colour, bool bold) {

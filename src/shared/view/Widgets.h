@@ -24,8 +24,9 @@ public:
     static QLabel* textLabel(const QString& text, int size, bool bold, const QString& colour,
                              QWidget* parent);
     static QWidget* placeholder(const QString& name, QWidget* parent, const QString& colour = {});
-    // A frameless vertical scroller named "scroller" that sizes its content to its width and
-    // lets the popup's panel show through, for a popup whose body may outgrow a short view.
+    // A frameless vertical scroller named "scroller" that sizes its content to its width,
+    // lets the popup's panel show through and is dragged by its content as on a touch screen,
+    // for a popup whose body may outgrow a short view.
     static QScrollArea* scroller(QWidget* parent);
     // A list read and dragged as on a touch screen: scrolled by the pixel with its drag, no
     // selection, editing, keyboard focus, frame, scroll bars or background of its own.

@@ -15,12 +15,19 @@ Aud_PresentDialog* Aud_PresentDialogMediator::dialog() const {
 }
 
 QStringList Aud_PresentDialogMediator::listNotificationInterests() const {
-    return {C::CONTROLLER_SUCCESS_GET_PRESENT_INFO, C::MODEL_FAILED_REQUEST_SEND_PRESENT};
+    return {C::CONTROLLER_SUCCESS_GET_PRESENT_INFO, C::MODEL_FAILED_REQUEST_SEND_PRESENT,
+            C::VIEW_UPDATE_MY_CLIENT};
 }
 
 void Aud_PresentDialogMediator::handleNotification(const mvc::Notification& notification) {
     Aud_PresentDialog* view = dialog();
     if (!view) return;
+    if (notification.getName() == C::VIEW_UPDATE_MY_CLIENT) {
+        // The own record has just taken the update (its command runs before any mediator):
+        // a popup opened before the point info arrived asks again for the catalogue.
+        sendNotification(C::VIEW_GET_PRESENT_INFO);
+        return;
+    }
     if (notification.getName() == C::CONTROLLER_SUCCESS_GET_PRESENT_INFO) {
         view->setOffers(Aud_PresentCatalogue::offers(
             notification.value(QStringLiteral("present_charge_point"))));

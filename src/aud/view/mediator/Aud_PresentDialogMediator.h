@@ -4,8 +4,10 @@
 
 class Aud_PresentDialog;
 
-// Labels the present buttons from the catalogue, sends the pressed present and reopens the
-// buttons when the server refuses it (showing the shortage notice for too few points).
+// Labels the present buttons from the catalogue (again whenever the own record is updated, so
+// that a popup opened before the point info fills when it arrives), sends the pressed present
+// and reopens the buttons when the server refuses it (showing the shortage notice for too few
+// points).
 class Aud_PresentDialogMediator : public room::RoomPopupMediator {
     Q_OBJECT
 public:

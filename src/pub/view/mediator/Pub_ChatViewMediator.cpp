@@ -2,6 +2,7 @@
 
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/constant/Pub_MsgConst.h"
+#include "pub/util/Pub_JoinLatch.h"
 #include "pub/util/Pub_Log.h"
 #include "pub/view/component/Pub_ChatView.h"
 #include "pub/view/component/Pub_HandleNameView.h"
@@ -77,7 +78,7 @@ void Pub_ChatViewMediator::registerPreparation() {
     // sets the devices up again. An explanation still open when waiting begins leaves the
     // microphone and the camera as waiting has them.
     on(C::VIEW_CLICK_CLOSE_EXPLANE_PREPARE_MODE, [this](const mvc::Notification&) {
-        if (!preparationBegun_ || waitingBegun_) {
+        if (!preparationBegun_ || joinLatch_.waitingBegun()) {
             return;
         }
         sendAll({C::VIEW_SHOW_SOUND_DEVICE_SETTING, C::VIEW_ATTACH_CAMERA_TO_MAIN_VIDEO});
@@ -103,10 +104,13 @@ void Pub_ChatViewMediator::registerWaiting() {
     });
     // One join chain at a time: a second confirmation while one runs would connect twice.
     on(C::VIEW_CONFIRMED_START_WAIT, [this](const mvc::Notification& n) {
-        if (joinChainRunning_ || waitingBegun_) {
+        const Pub_JoinLatch::Action action = joinLatch_.on(Pub_JoinLatch::Event::Confirmed);
+        if (action == Pub_JoinLatch::Action::None) {
             return;
         }
-        joinChainRunning_ = true;
+        if (action == Pub_JoinLatch::Action::EndStalledThenJoin) {
+            sendAll({C::VIEW_STOP_TIMER_PROCESS, C::VIEW_DISCONNECT});
+        }
         sendNotification(C::VIEW_GET_WAIT_INFO, {{kMeetFlg, n.value(kMeetFlg)}});
         if (Pub_ChatView* screen = chatView()) {
             screen->header()->empty();
@@ -117,16 +121,19 @@ void Pub_ChatViewMediator::registerWaiting() {
                         Pub_MsgConst::STEP_FAILED_WAIT_INFO);
     registerStepFailure(C::MODEL_FAILED_GET_CONNECT_INFO, C::VIEW_GET_CONNECT_INFO,
                         Pub_MsgConst::STEP_FAILED_CONNECT_INFO);
-    // A refused NG-word request stops the chain (unless the words come all the same) and
+    // A refused NG-word request stalls the chain (unless the words come all the same) and
     // tells nobody; the start-wait bar is still there, and a new confirmation starts over on a
     // fresh connection.
-    on(C::MODEL_FAILED_REQUEST_NG_WORD, [this](const mvc::Notification&) {
-        if (!waitingBegun_) joinChainRunning_ = false;
+    on(C::MODEL_FAILED_REQUEST_NG_WORD,
+       [this](const mvc::Notification&) { joinLatch_.on(Pub_JoinLatch::Event::NgWordRefused); });
+    on(C::MODEL_GET_NG_WORD, [this](const mvc::Notification& n) {
+        joinLatch_.on(Pub_JoinLatch::Event::NgWordsReceived);
+        passOn(C::VIEW_SAVE_NG_WORD, n);
     });
 
     // The server passes on only its first start-wait notice, so the wait header comes once.
     on(C::MODEL_GET_START_WAIT, [this](const mvc::Notification&) {
-        waitingBegun_ = true;
+        joinLatch_.on(Pub_JoinLatch::Event::WaitingBegun);
         sendNotification(C::VIEW_REQUEST_PUBLISH_KEY);
         if (Pub_ChatView* screen = chatView()) {
             screen->header()->add(new Pub_WaitHeaderGroup());
@@ -142,7 +149,7 @@ void Pub_ChatViewMediator::registerWaiting() {
 // The ghost flag arrives as text and counts as a number.
 void Pub_ChatViewMediator::onWaitInfo(const mvc::Notification& n) {
     if (n.value(QStringLiteral("ghost")).toString().trimmed().toDouble() == C::GHOST_ON) {
-        joinChainRunning_ = false;
+        joinLatch_.on(Pub_JoinLatch::Event::StepFailed);
         sendNotification(C::VIEW_SHOW_ALREADY_LOGGED_IN);
         return;
     }
@@ -248,7 +255,7 @@ void Pub_ChatViewMediator::onDelClient(const mvc::Notification& n) {
 void Pub_ChatViewMediator::registerStepFailure(const QString& failure, const QString& step,
                                                const QString& message) {
     on(failure, [this, step, message](const mvc::Notification& n) {
-        joinChainRunning_ = false;
+        joinLatch_.on(Pub_JoinLatch::Event::StepFailed);
         QStringList parts{message};
         if (n.getBody().contains(QStringLiteral("reason"))) {
             parts.append(QStringLiteral("reason=") + n.value(QStringLiteral("reason")).toString());

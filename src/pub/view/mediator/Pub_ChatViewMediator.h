@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pub/util/Pub_JoinLatch.h"
 #include "room/view/mediator/RoomChatViewMediator.h"
 
 class Pub_ChatView;
@@ -35,11 +36,8 @@ private:
 
     Pub_ChatView* chatView() const;
 
-    // From a confirmed start of waiting until its chain ends without waiting: a failed step, a
-    // duplicate login, a refused NG-word request.
-    bool joinChainRunning_ = false;
+    // Whether a confirmation starts a join, until the server's first start-wait notice.
+    Pub_JoinLatch joinLatch_;
     // From the application of the camera settings on: the devices are ready to be set up.
     bool preparationBegun_ = false;
-    // From the server's first start-wait notice on.
-    bool waitingBegun_ = false;
 };

@@ -40,7 +40,7 @@ QLabel* plainLabel(QWidget* parent, const QString& colour, bool bold) {
 
 RoomProfileDialog::RoomProfileDialog(DialogBase* base, const Shape& shape, QWidget* parent)
     : FramedPopup(base, parent),
-      scroller_(new QScrollArea(this)),
+      scroller_(shared::Widgets::scroller(this)),
       content_(new QWidget),
       rows_(new QVBoxLayout(content_)),
       rowList_(shape.rows) {
@@ -66,10 +66,6 @@ RoomProfileDialog::RoomProfileDialog(DialogBase* base, const Shape& shape, QWidg
     rows_->addStretch(1);
     content_->installEventFilter(this);
 
-    scroller_->setObjectName(QStringLiteral("scroller"));
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller_->setWidgetResizable(true);
     scroller_->setWidget(content_);
     shared::Widgets::fill(scroller_->viewport(), RoomStyle::PROFILE_CARD);
 }

@@ -12,6 +12,7 @@
 #include "room/constant/RoomMsgConst.h"
 #include "room/view/RoomStyle.h"
 #include "room/view/WidgetMediators.h"
+#include "shared/view/Widgets.h"
 
 namespace room {
 
@@ -19,15 +20,11 @@ using ui::Scale;
 
 VideoSettingDialog::VideoSettingDialog(DialogBase* base, QWidget* parent)
     : FramedPopup(base, parent),
-      scroller_(new QScrollArea(this)),
+      scroller_(shared::Widgets::scroller(this)),
       content_(new QWidget),
       rows_(new QVBoxLayout(content_)) {
     setTitle(RoomMsgConst::VIDEO_SETTING_TITLE);
-    scroller_->setObjectName(QStringLiteral("scroller"));
     content_->setObjectName(QStringLiteral("content"));
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller_->setWidgetResizable(true);
     scroller_->setStyleSheet(QStringLiteral("background: transparent;"));
     scroller_->setWidget(content_);
     rows_->setContentsMargins(Scale::px(RoomStyle::DIALOG_MARGIN), 0,

@@ -65,6 +65,7 @@ void Aud_PresentDialog::onCreateComplete() {
 }
 
 void Aud_PresentDialog::setOffers(const QList<Aud_PresentCatalogue::Offer>& offers) {
+    const bool pending = isPending();
     for (qsizetype i = 0; i < buttons_.size(); ++i) {
         Aud_DataButton* button = buttons_[i];
         if (i < offers.size()) {
@@ -72,7 +73,16 @@ void Aud_PresentDialog::setOffers(const QList<Aud_PresentCatalogue::Offer>& offe
             button->setProperty(PRESENT_NAME.toUtf8(), offers[i].presentName);
         }
     }
-    enableOfferedButtons();
+    if (!pending) enableOfferedButtons();
+}
+
+bool Aud_PresentDialog::isPending() const {
+    bool offered = false;
+    for (Aud_DataButton* button : buttons_) {
+        if (button->isEnabled()) return false;
+        offered = offered || !button->property(PRESENT_NAME.toUtf8()).toString().isEmpty();
+    }
+    return offered;
 }
 
 void Aud_PresentDialog::disableButtons() {

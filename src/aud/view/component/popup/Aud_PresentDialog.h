@@ -18,7 +18,8 @@ public:
     explicit Aud_PresentDialog(QWidget* parent = nullptr);
 
     // Labels the buttons in list order; a button without an offer is disabled and carries
-    // no present, so it can never send `point` without a value.
+    // no present, so it can never send `point` without a value. A relabelling while a
+    // present is pending leaves every button disabled until the answer.
     void setOffers(const QList<Aud_PresentCatalogue::Offer>& offers);
     void disableButtons();
     // Every button that carries a present.
@@ -36,6 +37,9 @@ protected:
     void contentChanged() override;
 
 private:
+    // A present was pressed and not yet answered: buttons carry presents, none is enabled.
+    bool isPending() const;
+
     QWidget* body_;
     QList<Aud_DataButton*> buttons_;
     QLabel* shortage_;

@@ -8,19 +8,20 @@
 #include "platform/media/SoundChannel.h"
 #include "platform/ui/Scale.h"
 #include "pub/Pub_ApplicationFacade.h"
-#include "pub/view/component/subview/Pub_ImageButton.h"
-#include "room/view/RoomImages.h"
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/view/Pub_SoundAssets.h"
 #include "pub/view/Pub_Style.h"
+#include "pub/view/component/subview/Pub_ImageButton.h"
 #include "pub/view/mediator/Pub_AdminAlertDialogMediator.h"
-#include "shared/model/vo/RecordFields.h"
+#include "room/view/RoomImages.h"
 #include "room/view/RoomStyle.h"
+#include "shared/model/vo/RecordFields.h"
+#include "shared/view/Widgets.h"
 
 Pub_AdminAlertDialog::Pub_AdminAlertDialog(QWidget* parent)
     : RoomPopup(parent),
       heading_(new Pub_ImageButton(this)),
-      scroller_(new QScrollArea(this)),
+      scroller_(shared::Widgets::scroller(this)),
       msg_(new QLabel) {
     setObjectName(QStringLiteral("Pub_AdminAlertDialog"));
     setFollowsView(true);
@@ -38,13 +39,8 @@ Pub_AdminAlertDialog::Pub_AdminAlertDialog(QWidget* parent)
     font.setPixelSize(ui::Scale::px(Pub_Style::ADMIN_ALERT_TEXT_SIZE));
     msg_->setFont(font);
     msg_->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(RoomStyle::TEXT));
-    scroller_->setObjectName(QStringLiteral("scroller"));
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller_->setWidgetResizable(true);
     scroller_->setWidget(msg_);
     scroller_->setStyleSheet(QStringLiteral("background: transparent"));
-    scroller_->viewport()->setAutoFillBackground(false);
 }
 
 void Pub_AdminAlertDialog::initialize() {
