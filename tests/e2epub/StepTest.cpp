@@ -100,8 +100,7 @@ TEST_F(PubSessionTest, TooOldAVersionStopsAtTheGateAndOpensTheStore) {
 // The prepare header stands in its slot from the start. Tapped while the start-up still
 // runs, its help button waits for the explanation that preparation brings by itself.
 TEST_F(PubSessionTest, ThePrepareHeaderIsOnScreenFromTheStart) {
-    ASSERT_TRUE(dev.script(QJsonObject{
-        {"path", kPhp + "get_prepare_info.php"}, {"mode", "slow"}, {"delay_ms", 1500}}));
+    ASSERT_TRUE(dev.script(kPhp + "get_prepare_info.php", "held"));
     launch();
     ASSERT_NE(popups.widget("Pub_PrepareHeaderGroup", kWaitMs), nullptr);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -114,6 +113,7 @@ TEST_F(PubSessionTest, ThePrepareHeaderIsOnScreenFromTheStart) {
     ASSERT_FALSE(journal->contains(C::MODEL_SUCCESS_GET_PREPARE_INFO));
     ASSERT_TRUE(popups.tap("Pub_ExplanePreviewModeButton", 0));
     EXPECT_EQ(popups.find("Pub_ExplanePreviewModeDialog"), nullptr);
+    ASSERT_TRUE(dev.release());
     ASSERT_TRUE(waitFor(C::VIEW_SHOW_EXPLANE_PREPARE_MODE));
     QTest::qWait(100);
     EXPECT_EQ(journal->count(C::VIEW_SHOW_EXPLANE_PREPARE_MODE), 1);
