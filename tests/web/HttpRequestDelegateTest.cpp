@@ -149,7 +149,8 @@ TEST_P(HttpRequestDelegateFaults, EndInExactlyOneFault) {
     Outcome out;
     const QPointer<HttpRequestDelegate> delegate = send(c.path, out, c.form);
     ASSERT_TRUE(settle(out));
-    QTest::qWait(50);  // room for a second callback, which must not come
+    // Gone, it can call nothing more.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delegate.isNull(); }, 10000));
     EXPECT_EQ(out.results, 0);
     EXPECT_EQ(out.faults, 1);
     EXPECT_EQ(out.fault.kind, c.kind);
@@ -193,7 +194,7 @@ TEST_F(HttpRequestDelegateTest, UnreachableOrForeignAddressesFault) {
 }
 
 TEST_F(HttpRequestDelegateTest, OverlappingRequestsEachGetTheirOwnAnswerOnce) {
-    ASSERT_TRUE(server_->script(QJsonObject{{"path", kWait}, {"mode", "slow"}, {"delay_ms", 400}}));
+    ASSERT_TRUE(server_->script(kWait, "held"));
     ASSERT_TRUE(server_->script(kPrepare, "failed"));
     Outcome slow, fast;
     QVariantMap slowRequest{{"hash", "slow"}}, fastRequest{{"hash", "fast"}};
@@ -201,8 +202,11 @@ TEST_F(HttpRequestDelegateTest, OverlappingRequestsEachGetTheirOwnAnswerOnce) {
         send(server_->siteRoot() + kWait, slowRequest, slow, Form::Text, "slow");
     const QPointer<HttpRequestDelegate> second =
         send(server_->siteRoot() + kPrepare, fastRequest, fast, Form::Text, "fast");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.calls() > 0 && fast.calls() > 0; }, 10000));
-    QTest::qWait(50);
+    ASSERT_TRUE(settle(fast));
+    ASSERT_TRUE(server_->release());
+    ASSERT_TRUE(settle(slow));
+    // Gone, neither can call anything more.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull() && second.isNull(); }, 10000));
     EXPECT_EQ(order_, QStringList({"fast", "slow"}));
     EXPECT_EQ(slow.results, 1);
     EXPECT_EQ(fast.results, 1);

@@ -349,11 +349,12 @@ INSTANTIATE_TEST_SUITE_P(Roles, SettingsFileTest,
                          });
 
 TEST_F(WebInfoTest, OverlappingRequestsEachRaiseTheirOwnNotification) {
-    ASSERT_TRUE(server_->script(
-        QJsonObject{{"path", P::URL_GET_WAIT_INFO}, {"mode", "slow"}, {"delay_ms", 300}}));
+    ASSERT_TRUE(server_->script(P::URL_GET_WAIT_INFO, "held"));
     launch(RoomRole::Publisher);
     core_->sendNotification(P::VIEW_GET_WAIT_INFO, {{"meet_flg", 0}});
     core_->sendNotification(P::VIEW_GET_PREPARE_INFO);
+    ASSERT_TRUE(waitForHeard(1));
+    ASSERT_TRUE(server_->release());
     ASSERT_TRUE(waitForHeard(2));
     EXPECT_EQ(recorder_->heard()[0].name, P::MODEL_SUCCESS_GET_PREPARE_INFO);
     EXPECT_EQ(recorder_->heard()[1].name, P::MODEL_SUCCESS_GET_WAIT_INFO);
