@@ -10,6 +10,7 @@
 #include "app/constant/AppConst.h"
 #include "app/constant/MsgConst.h"
 #include "app/model/RtmpProxy.h"
+#include "support/HeldPort.h"
 
 namespace {
 
@@ -80,12 +81,8 @@ TEST_F(WaitTest, AConnectThatNeverCompletesOrIsRefusedFailsOnce) {
     QList<QTcpSocket*> taken;
     QObject::connect(&mute, &QTcpServer::newConnection,
                      [&] { taken.append(mute.nextPendingConnection()); });
-    quint16 refusing = 0;
-    {
-        QTcpServer closed;
-        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-        refusing = closed.serverPort();
-    }
+    const HeldPort closed;
+    const quint16 refusing = closed.port();
     const QString original = QString::fromUtf8(server_->fetch("/apps/xml/connect_info.xml"));
     const QString callServer = QStringLiteral("rtmp://127.0.0.1:%1/call").arg(server_->callPort());
     ASSERT_TRUE(original.contains(callServer));

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QPointer>
-#include <QTcpServer>
 #include <QTest>
 
 #include "platform/http/HttpRequestDelegate.h"
@@ -10,6 +9,7 @@
 #ifdef PELIVO_DEVSERVER
 
 #include "support/DevserverSuite.h"
+#include "support/HeldPort.h"
 
 using http::HttpFault;
 using http::HttpReply;
@@ -176,11 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST_F(HttpRequestDelegateTest, UnreachableOrForeignAddressesFault) {
-    QTcpServer probe;  // a port that was just free and now has no listener
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const HeldPort refusing;
     const QString closed =
-        QStringLiteral("http://127.0.0.1:%1%2").arg(probe.serverPort()).arg(kPrepare);
-    probe.close();
+        QStringLiteral("http://127.0.0.1:%1%2").arg(refusing.port()).arg(kPrepare);
     for (const QString& url : {closed, QStringLiteral("file:///etc/passwd"),
                                QStringLiteral("ftp://127.0.0.1/x"), QStringLiteral("not a url")}) {
         QVariantMap request;
