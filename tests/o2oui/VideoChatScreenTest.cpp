@@ -202,8 +202,11 @@ TEST_F(VideoChatScreenTest, DraggingTheLogScrollsBackToOlderLines) {
         QTest::mouseMove(viewport, from + QPoint(0, step * 20));
         settle();
     }
+    // The scroller moves the log on its own animation frames, while the finger holds it and
+    // after it has gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lines->remainingScrollDistance() > 100; }, 10000))
+        << lines->remainingScrollDistance();
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 200));
-    // The scroller moves the log on its own animation frames, after the finger has gone.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return QScroller::scroller(viewport)->state() == QScroller::Inactive &&
