@@ -3,11 +3,12 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
-#include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "HttpConnection.h"
 
@@ -261,6 +262,17 @@ void WebService::handleControl(HttpConnection* connection, const HttpRequest& re
             if (held) held->abort();
         }
         held_.clear();
+        for (const Waiting& w : std::as_const(waiting_)) {
+            if (w.connection) w.connection->abort();
+        }
+        waiting_.clear();
+        connection->respond(200, "application/json", R"({"ok":true})");
+        return;
+    }
+    if (request.path == QLatin1String("/_control/release")) {
+        for (const Waiting& w : std::exchange(waiting_, {})) {
+            if (w.connection) w.connection->respond(200, w.type, w.body);
+        }
         connection->respond(200, "application/json", R"({"ok":true})");
         return;
     }
@@ -269,7 +281,7 @@ void WebService::handleControl(HttpConnection* connection, const HttpRequest& re
         return;
     }
     static const QStringList modes = {"success",   "failed",   "ghost", "outdated", "malformed",
-                                      "status500", "oversize", "slow",  "noanswer"};
+                                      "status500", "oversize", "slow",  "noanswer", "held"};
     const QJsonObject command = QJsonDocument::fromJson(request.body).object();
     const QString path = command.value("path").toString();
     Script script;
@@ -307,6 +319,10 @@ void WebService::answer(HttpConnection* connection, const Endpoint& endpoint,
         return;
     }
     const QByteArray body = replyBody(endpoint, script);
+    if (script.mode == QLatin1String("held")) {
+        waiting_.append({connection, type, body});
+        return;
+    }
     if (script.mode == QLatin1String("slow")) {
         QPointer<HttpConnection> later(connection);
         QTimer::singleShot(script.delayMs, this, [later, type, body] {

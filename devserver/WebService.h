@@ -65,4 +65,11 @@ private:
     QHash<QString, Script> scripts_;
     QJsonArray requests_;
     QList<QPointer<HttpConnection>> held_;  // requests scripted never to be answered
+    // Requests scripted to wait for the release, with the reply each then gets.
+    struct Waiting {
+        QPointer<HttpConnection> connection;
+        QByteArray type;
+        QByteArray body;
+    };
+    QList<Waiting> waiting_;
 };

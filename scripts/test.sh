@@ -11,7 +11,7 @@ run_tree() {
   local dir=$1; shift
   cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@"
   cmake --build "$root/$dir" -j "$jobs"
-  ctest --test-dir "$root/$dir" --output-on-failure -j "$jobs" --timeout 300 --repeat until-pass:2
+  ctest --test-dir "$root/$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
 run_tree build

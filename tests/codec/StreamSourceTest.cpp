@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "CodecTestSupport.h"
@@ -228,9 +229,14 @@ TEST(MicrophoneStreamSource, GainZeroSendsSilenceWhileQuietSoundIsSuppressed) {
         microphone->setSilenceLevel(c.silenceLevel, 0);
         MicrophoneStreamSource* source = MicrophoneStreamSource::of(microphone);
         RecordingSink sink;
+        QSignalSpy chunks(microphone, &Microphone::samplesReady);
         source->addSink(&sink);
         EXPECT_TRUE(microphone->isActive());
-        QTest::qWait(600);
+        // Chunks enough for the gate to open; what it lets through comes from the encoder.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chunks.count() >= 30; }, 10000)) << c.name;
+        if (c.expectPackets) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !sink.frames.isEmpty(); }, 10000)) << c.name;
+        }
         source->removeSink(&sink);
         EXPECT_FALSE(microphone->isActive());
         EXPECT_EQ(!sink.frames.isEmpty(), c.expectPackets) << c.name;

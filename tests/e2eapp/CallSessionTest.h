@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
+#include <algorithm>
 #include <memory>
 
 #include "platform/media/StreamPlayer.h"
@@ -18,16 +19,22 @@ class CallStreamViewer {
 public:
     CallStreamViewer() : stream_(&connection_), player_(stream_) {
         QObject::connect(&stream_, &rtmp::NetStream::videoReceived, &stream_,
-                         [this] { ++videoMessages_; });
+                         [this](quint32 timestamp) {
+                             ++videoMessages_;
+                             lastVideoAt_ = std::max(lastVideoAt_, timestamp);
+                         });
     }
     bool play(quint16 callPort, const QString& name);
     bool waitForFrames(int frames, int timeoutMs);
     media::StreamPlayer& player() { return player_; }
     // Video messages of the stream as they came, decodable or not.
     int videoMessages() const { return videoMessages_; }
+    // The latest time stamp of the stream's video, on the publisher's media clock.
+    quint32 lastVideoAt() const { return lastVideoAt_; }
 
 private:
     int videoMessages_ = 0;
+    quint32 lastVideoAt_ = 0;
     rtmp::NetConnection connection_;
     rtmp::NetStream stream_;
     media::StreamPlayer player_;

@@ -5,9 +5,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
+#include "app/constant/AppConst.h"
 #include "app/view/component/AppPopupView.h"
 #include "app/view/component/subview/OnlineUserList.h"
+#include "platform/ui/CrossFadeOverlay.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
@@ -105,8 +108,22 @@ bool ClickSessionTest::waitForNoPopup(int timeoutMs) const {
 }
 
 bool ClickSessionTest::registerByForm(const QString& handle, const QString& comment) {
-    if (AppPopupView* missing = waitForPopup("ConfirmDialog", 2000)) {
-        if (missing->titleLabel()->text() != "アカウント未登録") return false;
+    // The screen looks for a stored account as it opens; without one a dialog says so.
+    const QString noAccount = AppConst::CONTROLLER_FAILED_CHECK_CLIENT_INFO_NO_DATA;
+    QString looked;
+    (void)QTest::qWaitFor(
+        [&] {
+            const QStringList names = log->names();
+            const auto last = std::find_if(names.rbegin(), names.rend(), [&](const QString& n) {
+                return n == noAccount || n == AppConst::CONTROLLER_SUCCESS_CHECK_CLIENT_INFO;
+            });
+            if (last != names.rend()) looked = *last;
+            return !looked.isEmpty();
+        },
+        10000);
+    if (looked == noAccount) {
+        AppPopupView* missing = waitForPopup("ConfirmDialog", 10000);
+        if (!missing || missing->titleLabel()->text() != "アカウント未登録") return false;
         click("ok_btn");
     }
     typeInto("handle", handle);
@@ -146,6 +163,8 @@ bool ClickSessionTest::tapUser(const QString& handleName) {
 }
 
 void ClickSessionTest::shoot(const QString& name) const {
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->findChildren<ui::CrossFadeOverlay*>().isEmpty(); }, 10000))
+        << "the screens at rest";
     PopupClicker(window.get()).shoot(name);
 }

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ClickSessionTest.h"
+#include "ShortWait.h"
 #include "app/constant/AppConst.h"
 #include "app/model/AccountVoProxy.h"
 #include "app/model/DeviceProxy.h"
@@ -215,8 +216,11 @@ TEST_F(ScreenSessionTest, BlockingAndReportingHideTheUserFromTheList) {
     click("report_button");
     ASSERT_TRUE(waitForPopup("UserReportPopupView"));
     typeInto("report_comment", "迷惑行為");
-    click("yes_btn");
-    ASSERT_TRUE(waitForServerCall("requestSendReport"));
+    {
+        const ShortWait wait;
+        click("yes_btn");
+        ASSERT_TRUE(waitForServerCall("requestSendReport"));
+    }
     ASSERT_TRUE(waitForPopup("ConfirmPopupView"));
     ASSERT_TRUE(waitForScreen("UserListView"));
     shoot("popup_report_thanks_on_list");
@@ -249,19 +253,24 @@ TEST_F(ScreenSessionTest, TheBackgroundMutesAndTheOneMinuteTimeOutQuits) {
     EXPECT_EQ(fakeRuntime.quitCount(), 1);
 }
 
-// A wait of the sign-in or a call cut short, for the test's length.
-class ShortWait {
-public:
-    ShortWait() { qputenv("PELIVO_WAIT_TIMEOUT_MS", "500"); }
-    ~ShortWait() { qunsetenv("PELIVO_WAIT_TIMEOUT_MS"); }
-};
+// True once the server has taken a request for path.
+bool requested(DevserverProcess& server, const QString& path) {
+    const QJsonArray requests = server.requests();
+    return std::any_of(requests.begin(), requests.end(), [&](const QJsonValue& request) {
+        return request.toObject().value("path") == path;
+    });
+}
 
 TEST_F(ScreenSessionTest, ASilentConnectInfoServerEndsOnTheConnectFailureScreen) {
-    const ShortWait wait;
     ASSERT_TRUE(server_->script("/apps/xml/connect_info.xml", "noanswer"));
     click("ok_btn");  // the account-missing dialog
     typeInto("handle", "さくら");
-    click("start_button");
+    {
+        const ShortWait wait;
+        click("start_button");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return requested(*server_, "/apps/xml/connect_info.xml"); }, 5000));
+    }
     EXPECT_FALSE(window->findChild<QWidget*>("start_button")->isEnabled()) << "the form waits";
     ASSERT_TRUE(waitForScreen("ConnectFailedView", 5000));
     click("BackToTopButton");
@@ -272,7 +281,6 @@ TEST_F(ScreenSessionTest, ASilentConnectInfoServerEndsOnTheConnectFailureScreen)
 // While the report's answer is awaited the user may give up; an answer that never comes ends
 // in the report's failure, after which the report can be sent again.
 TEST_F(ScreenSessionTest, AnUnansweredReportKeepsGivingUpOpenAndEndsInItsFailure) {
-    const ShortWait wait;
     addUser("accept", "みお");
     ASSERT_TRUE(registerByForm());
     ASSERT_TRUE(server_->callControl("script", {{"call", "requestSendReport"}, {"mode", "silent"}})
@@ -282,8 +290,11 @@ TEST_F(ScreenSessionTest, AnUnansweredReportKeepsGivingUpOpenAndEndsInItsFailure
     AppPopupView* popup = waitForPopup("UserReportPopupView");
     ASSERT_TRUE(popup);
     typeInto("report_comment", "迷惑行為");
-    click("yes_btn");
-    ASSERT_TRUE(waitForServerCall("requestSendReport"));
+    {
+        const ShortWait wait;
+        click("yes_btn");
+        ASSERT_TRUE(waitForServerCall("requestSendReport"));
+    }
     EXPECT_FALSE(popup->findChild<QWidget*>("yes_btn")->isEnabled()) << "one report per tap";
     EXPECT_TRUE(popup->findChild<QWidget*>("no_btn")->isEnabled()) << "giving up stays open";
     auto* reason = popup->findChild<QLabel*>("comment_limit_over_text");

@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@
 namespace {
 
 const QByteArray ROLE = "PELIVO_PEER_ROLE";
+// A folder both sides share: each leaves a file there once it sees the other's picture.
+const QByteArray MARKS = "PELIVO_PEER_MARKS";
 const QString CALLER = QStringLiteral("かける");
 const QString CALLEE = QStringLiteral("うける");
 
@@ -32,6 +36,15 @@ protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty(ROLE)) GTEST_SKIP() << "run by TwoProcessCallTest";
         ClickSessionTest::SetUp();
+    }
+    // Says this side has seen the other's picture, then waits until the other side says so
+    // too: until then it may still be waiting for this side's picture.
+    static bool bothHaveSeen(const QString& role, const QString& otherRole) {
+        const QDir marks(qEnvironmentVariable(MARKS));
+        QFile mark(marks.filePath(role));
+        if (!mark.open(QIODevice::WriteOnly)) return false;
+        mark.close();
+        return QTest::qWaitFor([&] { return marks.exists(otherRole); }, 60000);
     }
     bool seesThePartner() {
         if (!waitForScreen("VideoChatView", 20000)) return false;
@@ -58,8 +71,7 @@ TEST_F(PeerProcessTest, Side) {
     ASSERT_TRUE(seesThePartner()) << qgetenv(ROLE).toStdString() << " on " << screenName().toStdString()
                                   << " after " << log->names().join(' ').toStdString();
     shoot(caller ? "two_process_caller" : "two_process_callee");
-    // The other side may still be waiting for this side's picture.
-    QTest::qWait(6000);
+    EXPECT_TRUE(bothHaveSeen(caller ? "caller" : "callee", caller ? "callee" : "caller"));
 }
 
 class TwoProcessCallTest : public CallSessionTest {
@@ -68,6 +80,7 @@ protected:
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(ROLE), role);
+        env.insert(QString::fromLatin1(MARKS), marks_.path());
         env.insert("HOME", homeDir.path());
         env.insert("PELIVO_INSTANCE", "pelivo-test-" + role);
         process->setProcessEnvironment(env);
@@ -76,6 +89,9 @@ protected:
                        {"--gtest_filter=PeerProcessTest.Side"});
         return process;
     }
+
+private:
+    QTemporaryDir marks_;
 };
 
 TEST_F(TwoProcessCallTest, OneInvitesTheOtherAcceptsAndBothSeeEachOther) {

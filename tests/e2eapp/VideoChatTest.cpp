@@ -11,6 +11,8 @@
 #include "app/model/LocalSharedProxy.h"
 #include "app/model/RtmpProxy.h"
 #include "app/model/XMLDataProxy.h"
+#include "platform/media/CameraStreamSource.h"
+#include "platform/media/MediaClock.h"
 #include "platform/media/Microphone.h"
 #include "pub/Pub_ApplicationFacade.h"
 #include "shell/Application.h"
@@ -195,8 +197,11 @@ TEST_F(VideoChatTest, OnlyTheCurrentCallersGivingUpIsReported) {
     EXPECT_EQ(call().partnerClientHash, second);
     server_->callControl("invite", {{"from", first}, {"to", ownHash()}, {"action", "stop"}});
     server_->callControl("invite", {{"from", second}, {"to", ownHash()}, {"action", "stop"}});
-    ASSERT_TRUE(waitFor(C::MODEL_GET_STOP_CHAT_CALL));
-    QTest::qWait(200);
+    // A push behind both on the same connection: once it is heard, so are both give-ups.
+    server_->callControl("push", {{"name", "getDelClient"},
+                                  {"target", ownHash()},
+                                  {"args", QJsonArray{QJsonObject{{"client_hash", "nobody"}}}}});
+    ASSERT_TRUE(waitFor(C::MODEL_DELETE_ONLINE_CLIENT));
     EXPECT_EQ(log->count(C::MODEL_GET_STOP_CHAT_CALL), 1);
 }
 
@@ -242,14 +247,12 @@ TEST_F(VideoChatTest, TheCameraLeavesTheStreamInTheBackgroundAndComesBack) {
     ASSERT_TRUE(partnerSide.play(server_->callPort(), ownHash()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return partnerSide.videoMessages() >= 3; }, kFramesWaitMs));
     core->deactivate();
-    QTest::qWait(500);  // what was on its way before
-    const int before = partnerSide.videoMessages();
-    QTest::qWait(1500);
-    EXPECT_EQ(partnerSide.videoMessages(), before) << "no video while in the background";
+    const quint32 leftAt = media::MediaClock::nowMs();
+    EXPECT_EQ(media::CameraStreamSource::of(proxy<DeviceProxy>()->cam())->sinkCount(), 0)
+        << "no video while in the background";
     EXPECT_TRUE(proxy<DeviceProxy>()->vo.camLastStatusOn) << "the user's switch stays on";
     core->activate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return partnerSide.videoMessages() >= before + 3; },
-                                kFramesWaitMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return partnerSide.lastVideoAt() > leftAt; }, kFramesWaitMs))
         << "the pictures go again";
     EXPECT_TRUE(partnerSide.waitForFrames(3, kFramesWaitMs));
 }
@@ -292,7 +295,7 @@ TEST_F(VideoChatTest, StreamsAreKeptAfterAChatAndMadeAnewAfterALostConnection) {
     send(C::VIEW_REQUEST_END_CHAT);
     ASSERT_TRUE(waitFor(C::MODEL_SUCCESS_REQUEST_END_CHAT));
     send(C::VIEW_END_VIDEO_CHAT);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(published && published == call().publishNetStream.get()) << "kept for the next chat";
     EXPECT_TRUE(played && played == call().playNetStream.get());
 
@@ -300,9 +303,8 @@ TEST_F(VideoChatTest, StreamsAreKeptAfterAChatAndMadeAnewAfterALostConnection) {
     ASSERT_TRUE(waitFor(C::MODEL_FAILED_CONNECT_SERVER));
     log->clear();
     ASSERT_TRUE(signIn());
-    QTest::qWait(50);
-    EXPECT_FALSE(published) << "the lost connection's streams are released";
-    EXPECT_FALSE(played);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !published && !played; }, 10000))
+        << "the lost connection's streams are released";
     ASSERT_TRUE(invite(partner));
     ASSERT_TRUE(waitFor(C::MODEL_SHOW_VIDEO_CHAT_VIEW));
     startVideoChat();

@@ -2,37 +2,42 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 #include "CallSessionTest.h"
+#include "ShortWait.h"
 #include "app/constant/AppConst.h"
 #include "app/constant/MsgConst.h"
 #include "app/model/RtmpProxy.h"
+#include "support/HeldPort.h"
 
 namespace {
 
 using C = AppConst;
-constexpr const char* kWaitSetting = "PELIVO_WAIT_TIMEOUT_MS";
-constexpr int kShortWaitMs = 400;
 
-// Servers that take a request and never answer it: each wait is bounded by the setting, here
-// cut short, and ends in the failure its step already has.
+// Servers that take a request and never answer it: each wait is bounded by the setting, cut
+// short for the step that goes unanswered, and ends in the failure its step already has.
 class WaitTest : public CallSessionTest {
 protected:
-    void SetUp() override {
-        qputenv(kWaitSetting, QByteArray::number(kShortWaitMs));
-        CallSessionTest::SetUp();
-    }
-    void TearDown() override { qunsetenv(kWaitSetting); }
-
     bool silence(const QString& call) {
         return server_->callControl("script", {{"call", call}, {"mode", "silent"}}).contains("ok");
     }
+    // Runs the event loop until a timer of ms started now has fired: by then every wait of
+    // that bound started earlier has run out and been handled, however slow the machine.
+    static void outlastWaitsOf(int ms) {
+        bool fired = false;
+        QTimer::singleShot(ms, Qt::PreciseTimer, [&] { fired = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 60000));
+    }
     // The sign-in, step by step as the registration screen goes, up to the step that is to
-    // fail; true when that step ends in its failure.
+    // fail; true when that step ends in its failure. Only that step's wait is cut short.
     bool signInFailsWith(const QString& failure) {
         const auto step = [&](const QString& request, const QVariantMap& body,
-                              const QString& success) {
+                              const QString& success, const QString& stepFailure) {
             log->clear();
+            std::optional<ShortWait> wait;
+            if (stepFailure == failure) wait.emplace();
             send(request, body);
             (void)QTest::qWaitFor([&] { return log->count(success) + log->count(failure) > 0; },
                                   10000);
@@ -45,11 +50,15 @@ protected:
         QVariantMap saved = form;
         saved.insert("isOnStorageData", false);
         send(C::VIEW_SAVE_REGISTER_INFO, saved);
-        if (step(C::VIEW_GET_CONNECT_INFO, {}, C::MODEL_SUCCESS_GET_CONNECT_INFO) &&
-            step(C::VIEW_CONNECT_SERVER, {}, C::CONTROLLER_SUCCESS_CONNECT_SERVER)) {
+        if (step(C::VIEW_GET_CONNECT_INFO, {}, C::MODEL_SUCCESS_GET_CONNECT_INFO,
+                 C::MODEL_FAILED_GET_CONNECT_INFO) &&
+            step(C::VIEW_CONNECT_SERVER, {}, C::CONTROLLER_SUCCESS_CONNECT_SERVER,
+                 C::MODEL_FAILED_CONNECT_SERVER)) {
             step(registered ? C::VIEW_REQUEST_REGISTER_ONLINE : C::VIEW_REQUEST_ADD_CLIENT, form,
                  registered ? C::MODEL_SUCCESS_REQUEST_REGISTER_ONLINE
-                            : C::MODEL_SUCCESS_REGISTER_USER);
+                            : C::MODEL_SUCCESS_REGISTER_USER,
+                 registered ? C::MODEL_FAILED_REQUEST_REGISTER_ONLINE
+                            : C::MODEL_FAILED_REGISTER_USER);
         }
         return log->count(failure) == 1;
     }
@@ -72,12 +81,8 @@ TEST_F(WaitTest, AConnectThatNeverCompletesOrIsRefusedFailsOnce) {
     QList<QTcpSocket*> taken;
     QObject::connect(&mute, &QTcpServer::newConnection,
                      [&] { taken.append(mute.nextPendingConnection()); });
-    quint16 refusing = 0;
-    {
-        QTcpServer closed;
-        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-        refusing = closed.serverPort();
-    }
+    const HeldPort closed;
+    const quint16 refusing = closed.port();
     const QString original = QString::fromUtf8(server_->fetch("/apps/xml/connect_info.xml"));
     const QString callServer = QStringLiteral("rtmp://127.0.0.1:%1/call").arg(server_->callPort());
     ASSERT_TRUE(original.contains(callServer));
@@ -89,7 +94,7 @@ TEST_F(WaitTest, AConnectThatNeverCompletesOrIsRefusedFailsOnce) {
         ASSERT_TRUE(signInFailsWith(C::MODEL_FAILED_CONNECT_SERVER)) << port;
         EXPECT_TRUE(log->last(C::MODEL_FAILED_CONNECT_SERVER).isEmpty());
         EXPECT_FALSE(proxy<RtmpProxy>()->connected());
-        QTest::qWait(2 * kShortWaitMs);
+        outlastWaitsOf(ShortWait::kMs);
         EXPECT_EQ(log->count(C::MODEL_FAILED_CONNECT_SERVER), 1) << port;
     }
     EXPECT_FALSE(taken.isEmpty()) << "the mute server took the socket";
@@ -146,11 +151,14 @@ TEST_F(WaitTest, UnansweredCallsEndInTheirOwnFailureOnce) {
     for (const auto& c : cases) {
         ASSERT_TRUE(silence(c.call)) << c.call;
         log->clear();
-        send(c.request, c.body);
+        {
+            const ShortWait wait;
+            send(c.request, c.body);
+        }
         ASSERT_TRUE(waitForServerCall(c.call)) << c.call;
         ASSERT_TRUE(waitFor(c.failure)) << c.call;
         EXPECT_EQ(log->last(c.failure).value("message"), MsgConst::MSG_CONNECT_ERROR) << c.call;
-        QTest::qWait(kShortWaitMs);
+        outlastWaitsOf(ShortWait::kMs);
         EXPECT_EQ(log->count(c.failure), 1) << c.call;
         EXPECT_TRUE(proxy<RtmpProxy>()->connected()) << c.call;
     }
@@ -159,9 +167,12 @@ TEST_F(WaitTest, UnansweredCallsEndInTheirOwnFailureOnce) {
 // The answers that come in time end their waits: nothing fails after them.
 TEST_F(WaitTest, AnswersInTimeLeaveNoFailureBehind) {
     ASSERT_TRUE(signIn());
-    send(C::VIEW_REQUEST_ONLINE_USERS);
+    {
+        const ShortWait wait;
+        send(C::VIEW_REQUEST_ONLINE_USERS);
+    }
     ASSERT_TRUE(waitFor(C::MODEL_SUCCESS_REQUEST_ONLINE_USERS));
-    QTest::qWait(2 * kShortWaitMs);
+    outlastWaitsOf(ShortWait::kMs);
     for (const QString& name : log->names())
         EXPECT_FALSE(name.startsWith("model_failed")) << name.toStdString();
 }

@@ -106,9 +106,11 @@ TEST_P(AudienceEndTest, EndsThroughTheServerToTheEndScreen) {
     const auto request = journal->last(A::VIEW_REQUEST_END_CHAT);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->value("reason"), GetParam().endRequestReason);
-    // A later end trigger reaches the server no more.
+    // A later end trigger asks for no second end; the server, whose connection has gone
+    // (expectRegularEnd), could hear none anyway.
     harness.acceptAudienceExit();
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(journal->count(A::VIEW_REQUEST_END_CHAT), 1);
     EXPECT_EQ(callsOf("requestEndChat").size(), 1);
     EXPECT_EQ(fakeRuntime.quitCount(), 0);
 }

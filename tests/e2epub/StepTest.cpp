@@ -101,8 +101,7 @@ TEST_F(PubSessionTest, TooOldAVersionStopsAtTheGateAndOpensTheStore) {
 // help button shows disabled and a tap sends nothing; preparation brings the explanation by
 // itself and makes the button usable.
 TEST_F(PubSessionTest, ThePrepareHeaderIsOnScreenFromTheStart) {
-    ASSERT_TRUE(dev.script(QJsonObject{
-        {"path", kPhp + "get_prepare_info.php"}, {"mode", "slow"}, {"delay_ms", 1500}}));
+    ASSERT_TRUE(dev.script(kPhp + "get_prepare_info.php", "held"));
     launch();
     ASSERT_NE(popups.widget("Pub_PrepareHeaderGroup", kWaitMs), nullptr);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -120,6 +119,7 @@ TEST_F(PubSessionTest, ThePrepareHeaderIsOnScreenFromTheStart) {
     QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
     EXPECT_FALSE(journal->contains(C::VIEW_CLICK_EXPLANE_PREPARE_MODE));
     EXPECT_EQ(popups.find("Pub_ExplanePreviewModeDialog"), nullptr);
+    ASSERT_TRUE(dev.release());
     ASSERT_TRUE(waitFor(C::VIEW_SHOW_EXPLANE_PREPARE_MODE));
     EXPECT_TRUE(help->isEnabled());
     QTest::qWait(100);

@@ -64,16 +64,28 @@ TEST(ToneMicrophone, SampleCountFollowsTheRate) {
     mic->setRate(16);
     EXPECT_EQ(mic->sampleRate(), 16000);
 
-    QSignalSpy chunks(mic, &media::Microphone::samplesReady);
+    // Each chunk brings every sample due since the start, however late it comes, so the
+    // samples between two chunks follow the time between them on a busy machine too.
     QElapsedTimer clock;
+    qint64 firstAt = -1;
+    qint64 lastAt = 0;
+    qint64 samples = 0;
+    QObject context;
+    QObject::connect(mic, &media::Microphone::samplesReady, &context, [&](const QByteArray& pcm) {
+        if (firstAt < 0) {
+            firstAt = clock.elapsed();
+            return;
+        }
+        samples += pcm.size() / qsizetype(sizeof(qint16));
+        lastAt = clock.elapsed();
+    });
     clock.start();
     mic->start();
-    QTest::qWait(500);
-    const qint64 elapsed = clock.elapsed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastAt - firstAt >= 500; }, 10000));
     mic->stop();
-    const double perSecond = samplesOf(chunks).size() * 1000.0 / elapsed;
-    EXPECT_GT(perSecond, 16000 * 0.7);
-    EXPECT_LE(perSecond, 16000 * 1.05);
+    const double perSecond = samples * 1000.0 / double(lastAt - firstAt);
+    EXPECT_GT(perSecond, 16000 * 0.9);
+    EXPECT_LE(perSecond, 16000 * 1.1);
 }
 
 TEST(ToneMicrophone, DeniedMicrophoneIsNotLive) {

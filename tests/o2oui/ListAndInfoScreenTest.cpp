@@ -10,6 +10,7 @@
 #include "app/view/component/subview/OnlineUserList.h"
 #include "app/view/component/subview/UserListModel.h"
 #include "app/view/mediator/UserInfoViewMediator.h"
+#include "app/view/mediator/UserListViewMediator.h"
 #include "support/QtPrinters.h"
 
 using C = AppConst;
@@ -43,7 +44,7 @@ protected:
     // The list screen again, as a pop from the info screen rebuilds it.
     void backToList(const QVariantList& users) {
         send(C::VIEW_HIDE_CURRENT_VIEW);
-        settle(300);
+        settle();
         list = topAs<UserListView>();
         ASSERT_TRUE(list);
         listOnline(users);
@@ -88,7 +89,7 @@ QVariantMap selected(const QString& hash) {
 TEST_F(ListAndInfoScreenTest, ATapAnywhereOnARowOpensThatUser) {
     const QVariantList users{user("A"), user("B")};  // shown B, A
     listOnline(users);
-    settle(300);
+    settle();
     const QRect top = list->onlineUserList()->rowRect(0);
     const QRect second = list->onlineUserList()->rowRect(1);
     ASSERT_FALSE(top.isEmpty());
@@ -127,7 +128,7 @@ TEST_F(ListAndInfoScreenTest, ATapAnywhereOnARowOpensThatUser) {
 // the user who was pressed.
 TEST_F(ListAndInfoScreenTest, APressFollowsItsUserWhenAnArrivalPushesItDown) {
     listOnline({user("A")});
-    settle(300);
+    settle();
     QWidget* viewport = list->onlineUserList()->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, list->onlineUserList()->rowRect(0).center());
     arrive("B");
@@ -141,7 +142,7 @@ TEST_F(ListAndInfoScreenTest, AScrollUnderAHeldRowOpensNobody) {
     QVariantList users;
     for (int i = 0; i < 50; ++i) users.append(user(QString::number(i)));
     listOnline(users);
-    settle(300);
+    settle();
     OnlineUserList* rows = list->onlineUserList();
     const QPoint at = rows->rowRect(3).center();
     QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, at);
@@ -168,7 +169,7 @@ TEST_F(ListAndInfoScreenTest, ALongListMakesNoWidgetPerRow) {
     shoot("user_list_long");
 
     list->onlineUserList()->scrollToBottom();
-    settle(300);
+    settle();
     const QRect last = list->onlineUserList()->rowRect(20299);
     ASSERT_FALSE(last.isEmpty());
     QTest::mouseClick(list->onlineUserList()->viewport(), Qt::LeftButton, {}, last.center());
@@ -178,13 +179,14 @@ TEST_F(ListAndInfoScreenTest, ALongListMakesNoWidgetPerRow) {
 TEST_F(ListAndInfoScreenTest, AnEmptyOrFailedListShowsTheNoticeAndEachListAsksForPermissions) {
     listOnline({});
     EXPECT_TRUE(noticeShown());
+    advance(UserListViewMediator::PERMISSION_DELAY_MS - 1);
     EXPECT_EQ(log->count(C::VIEW_GET_DEVICE_PERMISSION), 0);
-    settle(300);
+    advance(1);
     EXPECT_EQ(log->count(C::VIEW_GET_DEVICE_PERMISSION), 1) << "200 ms after the list";
     arrive("A");
     EXPECT_EQ(shown(), QStringList{"A"});
     EXPECT_FALSE(noticeShown());
-    settle(300);
+    advance(UserListViewMediator::PERMISSION_DELAY_MS);
     EXPECT_EQ(log->count(C::VIEW_GET_DEVICE_PERMISSION), 1) << "add pushes start no timer";
 
     send(C::MODEL_FAILED_REQUEST_ONLINE_USERS, {{"title", "t"}, {"message", "m"}});
@@ -194,7 +196,8 @@ TEST_F(ListAndInfoScreenTest, AnEmptyOrFailedListShowsTheNoticeAndEachListAsksFo
 TEST_F(ListAndInfoScreenTest, ThePermissionTimerFiresAfterTheListHasGone) {
     listOnline({user("A")});
     send(C::VIEW_HIDE_CURRENT_VIEW);
-    settle(300);
+    settle();
+    advance(UserListViewMediator::PERMISSION_DELAY_MS);
     EXPECT_EQ(log->count(C::VIEW_GET_DEVICE_PERMISSION), 1);
 }
 
@@ -258,8 +261,8 @@ TEST_F(ListAndInfoScreenTest, ASentReportShowsThanksBlocksAndClosesByTimer) {
     settle();
     EXPECT_EQ(top()->objectName(), "UserListView") << "the info screen is popped";
     EXPECT_EQ(log->count(C::VIEW_CLOSE_SUCCESS_REPORT_USER_VIEW_FROM_TIMER), 0);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return log->count(C::VIEW_CLOSE_SUCCESS_REPORT_USER_VIEW_FROM_TIMER) == 1; }, 6000))
+    advance(C::AUTO_CLOSE_TIME);
+    EXPECT_EQ(log->count(C::VIEW_CLOSE_SUCCESS_REPORT_USER_VIEW_FROM_TIMER), 1)
         << "the timer outlives the screen";
 }
 

@@ -95,7 +95,7 @@ protected:
         send(C::VIEW_SHOW_REGISTER_USER_VIEW);
         send(C::VIEW_SHOW_USER_LIST_VIEW, QVariantMap{{"handle_name", "me"}});
         send(C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN);
-        settle(50);
+        settle();
     }
     void open(const PopupCase& c) { c.body.isEmpty() ? send(c.request) : send(c.request, c.body); }
     static QString buttonLabel(AppPopupView* popup, const QString& name) {
@@ -165,7 +165,7 @@ TEST_F(PopupOrchestratorTest, AllCloseOnTheBackgroundTimeOutAndOnCloseProcess) {
         if (closeAll == C::CLOSE_PROCESS) break;
         send(C::CONTROLLER_SUCCESS_ACTIVE_TIME_OUT_PROCCESS);
         send(C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN);
-        settle(50);
+        settle();
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(PopupOrchestratorTest, APopupStaysWhileTheScreensChangeBeneathIt) {
     open(popupCases()[12]);  // the report-thanks popup
     AppPopupView* thanks = openPopup();
     send(C::VIEW_HIDE_CURRENT_VIEW);
-    settle(300);
+    settle();
     EXPECT_EQ(top()->objectName(), "UserListView");
     EXPECT_EQ(openPopup(), thanks);
     shoot("popup_report_thanks_over_list");
@@ -261,7 +261,7 @@ TEST_F(PopupOrchestratorTest, EachPopupAnswersUnderItsNameWithItsIndex) {
         send(C::CLOSE_PROCESS);
         if (!top() || top()->objectName() != "UserInfoView") {
             send(C::VIEW_SHOW_USER_INFO_VIEW, CHOSEN);
-            settle(50);
+            settle();
         }
     }
 }

@@ -5,10 +5,11 @@
 #include "app/constant/AppConst.h"
 #include "app/view/AppViewMediators.h"
 #include "app/view/component/AppPopupView.h"
-#include "platform/ui/View.h"
 #include "app/view/mediator/PelivoDialogNavigatorMediator.h"
 #include "platform/runtime/RuntimeServices.h"
+#include "platform/ui/CrossFadeOverlay.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/View.h"
 #include "support/ScreenShot.h"
 
 namespace {
@@ -42,7 +43,7 @@ QVariantMap NotificationLog::last(const QString& name) const {
 
 void ScreenFixture::SetUp() {
     ui::Scale::setRuntimeDpi(240);
-    runtime::RuntimeServices::install(&fakeRuntime, nullptr);
+    runtime::RuntimeServices::install(&fakeRuntime, &clock);
     core = mvc::Facade::getInstance<BareCore>(QStringLiteral("o2oui_screens"));
     window = std::make_unique<QWidget>();
     window->resize(ui::Scale::size(720, 1280));
@@ -66,9 +67,20 @@ void ScreenFixture::TearDown() {
     runtime::RuntimeServices::install(nullptr, nullptr);
 }
 
-void ScreenFixture::settle(int ms) {
-    QTest::qWait(ms);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+void ScreenFixture::settle() {
+    const auto atRest = [this] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !window || window->findChildren<ui::CrossFadeOverlay*>().isEmpty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(atRest, 10000)) << "a cross-fade that never ends";
+    // What the end of a change queued: the new top screen's announcement and its replies.
+    for (int turn = 0; turn < 3; ++turn) atRest();
+}
+
+void ScreenFixture::advance(int ms) {
+    clock.advance(ms);
+    settle();
 }
 
 QWidget* ScreenFixture::top() const { return navigator->activeView(); }
@@ -85,6 +97,6 @@ AppPopupView* ScreenFixture::openPopup() const {
 }
 
 void ScreenFixture::shoot(const QString& name) {
-    QTest::qWait(250);
+    settle();
     EXPECT_TRUE(ScreenShot::save(window.get(), name));
 }

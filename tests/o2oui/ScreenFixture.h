@@ -8,6 +8,7 @@
 
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
+#include "platform/runtime/FakeClock.h"
 #include "platform/ui/ViewNavigator.h"
 #include "support/FakeRuntime.h"
 
@@ -36,6 +37,7 @@ public:
 
 // A bare core (no commands) with the screen stack and the popup orchestrator over a
 // navigator in a phone-sized window, so screens and popups can be driven by notifications.
+// The screens' timers run on a fake clock that only the test moves.
 class ScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -43,8 +45,11 @@ protected:
 
     void send(const QString& name) { core->sendNotification(name); }
     void send(const QString& name, const QVariantMap& body) { core->sendNotification(name, body); }
-    // Lets the navigator announce its new top screen.
-    void settle(int ms = 10);
+    // Runs the event loop until the screens are at rest: the queued announcements delivered
+    // and every cross-fade ended.
+    void settle();
+    // Moves the screens' clock on by ms, then lets the screens come to rest.
+    void advance(int ms);
     QWidget* top() const;
     template <class T>
     T* topAs() const {
@@ -56,6 +61,7 @@ protected:
 
     mvc::Facade* core = nullptr;
     FakeRuntime fakeRuntime;
+    runtime::FakeClock clock;
     std::unique_ptr<QWidget> window;
     ui::ViewNavigator* navigator = nullptr;
     std::shared_ptr<NotificationLog> log = std::make_shared<NotificationLog>();

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScroller>
 #include <QTest>
 
 #include "ScreenFixture.h"
@@ -200,11 +201,20 @@ TEST_F(VideoChatScreenTest, DraggingTheLogScrollsBackToOlderLines) {
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 10; ++step) {
         QTest::mouseMove(viewport, from + QPoint(0, step * 20));
-        settle(5);
+        settle();
     }
+    // The scroller moves the log on its own animation frames, while the finger holds it and
+    // after it has gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lines->remainingScrollDistance() > 100; }, 10000))
+        << lines->remainingScrollDistance();
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 200));
-    settle();
-    EXPECT_GT(lines->remainingScrollDistance(), 100);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QScroller::scroller(viewport)->state() == QScroller::Inactive &&
+                   lines->remainingScrollDistance() > 100;
+        },
+        10000))
+        << lines->remainingScrollDistance();
     EXPECT_EQ(log->count(C::VIEW_REQUEST_SEND_MESSAGE), 0);
 }
 
@@ -295,7 +305,7 @@ TEST_F(VideoChatKeyboardTest, ScreenThatWentNoLongerFollowsTheKeyboard) {
     EXPECT_TRUE(keyboard.isFollowed());
     const QPointer<VideoChatView> gone = chat;
     send(C::VIEW_CLOSE_VIDEO_CHAT_VIEW);
-    settle(400);
+    settle();
     EXPECT_FALSE(keyboard.isFollowed());
     raiseKeyboardFrom(window->height() / 2);
     keyboard.lower();
@@ -377,7 +387,7 @@ TEST_F(VideoChatScreenTest, ADroppedConnectionEndsTheChatAndLeadsToANewRegistrat
         EXPECT_EQ(dialog->titleLabel()->text(), "エラー");
         shoot(endedBefore ? "o2o_chat_connection_lost_after_end" : "o2o_chat_connection_lost");
         QTest::mouseClick(dialog->findChild<QWidget*>("ok_btn"), Qt::LeftButton);
-        settle(300);
+        settle();
         EXPECT_EQ(navigator->length(), 1) << endedBefore;
         EXPECT_EQ(top()->objectName(), "UserRegisterView");
         EXPECT_EQ(sent(C::VIEW_CLOSE_VIDEO_CHAT_VIEW), 0);

@@ -38,8 +38,9 @@ TEST_F(ChatStartDialogTest, WithoutAPressTheSoundStopsAndTheNoticeClosesAfterTen
     EXPECT_EQ(placeOf(popup), QPoint((view.width() - popup->width()) / 2, (view.height() - popup->height()) / 2));
     EXPECT_EQ(sounds->played, 1);
     EXPECT_TRUE(mediator->isSoundPlaying());
-    QTest::qWait(Pub_Style::CHAT_START_BLINK_MS / 2);
-    EXPECT_NE(popup->fill(), QColor(Pub_Style::CHAT_START_FILL));
+    // The blink runs on real time: wait for it to light the fill, not for a phase of it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->fill() != QColor(Pub_Style::CHAT_START_FILL); },
+                                kWaitMs));
     screenshot(popup, "pub_chat_start_dialog");
     clock.advance(9999);
     EXPECT_EQ(closes(), 0);

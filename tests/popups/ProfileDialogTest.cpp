@@ -73,7 +73,7 @@ TEST_F(ProfileDialogTest, AudienceCardAsksOnceAndShowsEachFieldInItsRow) {
         EXPECT_FALSE(label->text().contains("example.invalid"));
     }
     EXPECT_EQ(heard->count(A::VIEW_GET_PUBLISHER_PROFILE), 1);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();  // the layout the new rows asked for
     EXPECT_EQ(card->scroller()->verticalScrollBar()->maximum(), 0);
     screenshot(card, "aud_profile_dialog");
 }
@@ -114,8 +114,8 @@ TEST_F(ProfileDialogTest, LongCardIsCappedAndScrollsAndFollowsTheView) {
                                                            {{"nickname", "A"}});
     navigator.resize(540, 960);
     ASSERT_TRUE(QTest::qWaitFor([&] { return card->width() == 540; }, kWaitMs));
-    QTest::qWait(50);
-    EXPECT_LT(card->height(), viewHeight(navigator) - cap);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return card->height() < viewHeight(navigator) - cap; }, kWaitMs));
     EXPECT_EQ(card->scroller()->verticalScrollBar()->maximum(), 0);
 }
 
@@ -132,7 +132,12 @@ TEST_F(ProfileDialogTest, ReplyAfterTheCardClosedReachesNothing) {
     aud()->sendNotification(
         A::MODEL_SUCCESS_GET_PUBLISHER_PROFILE,
         {{"nickname", "late"}, {"img_url", "http%3A%2F%2F127.0.0.1%3A1%2Fp.png"}});
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(navigator.findChildren<room::RoomProfileDialog*>().isEmpty())
+        << "no card, closed or new, holds the late profile";
+    EXPECT_EQ(
+        Aud_ApplicationFacade::getInstance()->retrieveMediator(Aud_ProfileDialogMediator::NAME),
+        nullptr);
 }
 
 // A failed request is not heard: the card keeps its layout's texts and still closes.

@@ -57,15 +57,26 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.answers().empty(); }, 5000));
     }
 
-    // The records of the calls of that name the server has received, after a short settle.
-    static QList<QJsonObject> calls(const QString& name) {
-        QTest::qWait(150);
+    // The records of the calls of that name the server has received. A mark sent on both
+    // connections arrives behind every call made before it, so once the server holds both
+    // marks a call that is not there was never made.
+    QList<QJsonObject> calls(const QString& name) {
+        const qsizetype marks = recorded(kMark).size() + 2;
+        cores_->pubRtmp().vo().nc->call(kMark, {});
+        cores_->audRtmp().vo().nc->call(kMark, {});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return recorded(kMark).size() >= marks; }, kWaitMs));
+        return recorded(name);
+    }
+    static QList<QJsonObject> recorded(const QString& name) {
         QList<QJsonObject> found;
         for (const QJsonValue& call : server_->roomCalls()) {
             if (call["call"].toString() == name) found.append(call["record"].toObject());
         }
         return found;
     }
+    // Not a request, so the server records it and answers nothing.
+    static constexpr const char* kMark = "testMark";
+    static constexpr int kWaitMs = 5000;
 
     std::unique_ptr<RoomCores> cores_;
 };
@@ -290,7 +301,8 @@ protected:
         };
         const auto before = asked().size();
         cores_->pub->sendNotification(C::VIEW_GET_AUDIENCE_PROFILE);
-        QTest::qWait(150);
+        // A look-up that takes nobody sends nothing, so this waits the bound out.
+        (void)QTest::qWaitFor([&] { return asked().size() > before; }, kWaitMs);
         const QStringList after = asked();
         return after.size() > before ? after.last() : QString();
     }

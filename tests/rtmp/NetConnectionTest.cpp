@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QTcpServer>
-
 #include "RtmpLoopback.h"
 #include "platform/rtmp/CommandCodec.h"
 #include "platform/rtmp/MessageType.h"
+#include "support/HeldPort.h"
 
 using namespace rtmp;
 using namespace rtmp::test;
@@ -53,10 +52,8 @@ TEST(NetConnection, RejectedAndUnreachableConnectsFail) {
     EXPECT_EQ(rejected.last.value(u"description"_qs).toString(), u"no room"_qs);
     EXPECT_FALSE(client->connected());
 
-    QTcpServer closedPort;
-    ASSERT_TRUE(closedPort.listen(QHostAddress::LocalHost));
-    const quint16 port = closedPort.serverPort();
-    closedPort.close();
+    const HeldPort closed;
+    const quint16 port = closed.port();
     for (const QString& url :
          {u"rtmp://127.0.0.1:%1/app"_qs.arg(port), u"http://x/app"_qs, u"rtmp://127.0.0.1"_qs}) {
         SCOPED_TRACE(url.toStdString());

@@ -109,6 +109,10 @@ bool DevserverProcess::reset() {
     return !control("POST", "/_control/reset", {}).isNull();
 }
 
+bool DevserverProcess::release() {
+    return !control("POST", "/_control/release", {}).isNull();
+}
+
 QByteArray DevserverProcess::fetch(const QByteArray& pathAndQuery) {
     return control("GET", pathAndQuery, {});
 }

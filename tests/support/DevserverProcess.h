@@ -41,6 +41,8 @@ public:
     // Every request the service has received since the start or the last reset.
     QJsonArray requests();
     bool reset();
+    // Answers the requests that the "held" mode keeps waiting.
+    bool release();
     // A plain GET of a path with its query, as the app's web half would ask; the body.
     QByteArray fetch(const QByteArray& pathAndQuery);
 

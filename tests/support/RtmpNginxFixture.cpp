@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -16,12 +15,6 @@ QString findTool(const QString& name) {
     const QString found = QStandardPaths::findExecutable(name);
     if (!found.isEmpty()) return found;
     return QStandardPaths::findExecutable(name, {u"/usr/sbin"_qs, u"/usr/local/sbin"_qs});
-}
-
-quint16 freePort() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost)) return 0;
-    return probe.serverPort();
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ bool RtmpNginxFixture::writeConfig() {
 }
 
 bool RtmpNginxFixture::start(int timeoutMs) {
-    m_port = freePort();
+    m_port = m_held.port();
     if (m_port == 0 || !writeConfig()) {
         m_error = u"cannot prepare nginx in "_qs + m_dir.absolutePath();
         return false;

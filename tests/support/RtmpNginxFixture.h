@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+#include "support/HeldPort.h"
+
 namespace rtmp::test {
 
 // nginx with its RTMP module on a free loopback port, its config, pid and logs under the
@@ -37,6 +39,8 @@ private:
     static void stop(QProcess& process);
 
     QDir m_dir;
+    // Kept from other tests until nginx listens on it, and after.
+    HeldPort m_held{HeldPort::Use::ForServer};
     quint16 m_port = 0;
     QProcess m_nginx;
     QProcess m_ffmpeg;

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QPointer>
-#include <QTcpServer>
 #include <QTest>
 
 #include "platform/http/HttpRequestDelegate.h"
@@ -10,6 +9,7 @@
 #ifdef PELIVO_DEVSERVER
 
 #include "support/DevserverSuite.h"
+#include "support/HeldPort.h"
 
 using http::HttpFault;
 using http::HttpReply;
@@ -149,7 +149,8 @@ TEST_P(HttpRequestDelegateFaults, EndInExactlyOneFault) {
     Outcome out;
     const QPointer<HttpRequestDelegate> delegate = send(c.path, out, c.form);
     ASSERT_TRUE(settle(out));
-    QTest::qWait(50);  // room for a second callback, which must not come
+    // Gone, it can call nothing more.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delegate.isNull(); }, 10000));
     EXPECT_EQ(out.results, 0);
     EXPECT_EQ(out.faults, 1);
     EXPECT_EQ(out.fault.kind, c.kind);
@@ -175,11 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST_F(HttpRequestDelegateTest, UnreachableOrForeignAddressesFault) {
-    QTcpServer probe;  // a port that was just free and now has no listener
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const HeldPort refusing;
     const QString closed =
-        QStringLiteral("http://127.0.0.1:%1%2").arg(probe.serverPort()).arg(kPrepare);
-    probe.close();
+        QStringLiteral("http://127.0.0.1:%1%2").arg(refusing.port()).arg(kPrepare);
     for (const QString& url : {closed, QStringLiteral("file:///etc/passwd"),
                                QStringLiteral("ftp://127.0.0.1/x"), QStringLiteral("not a url")}) {
         QVariantMap request;
@@ -193,7 +192,7 @@ TEST_F(HttpRequestDelegateTest, UnreachableOrForeignAddressesFault) {
 }
 
 TEST_F(HttpRequestDelegateTest, OverlappingRequestsEachGetTheirOwnAnswerOnce) {
-    ASSERT_TRUE(server_->script(QJsonObject{{"path", kWait}, {"mode", "slow"}, {"delay_ms", 400}}));
+    ASSERT_TRUE(server_->script(kWait, "held"));
     ASSERT_TRUE(server_->script(kPrepare, "failed"));
     Outcome slow, fast;
     QVariantMap slowRequest{{"hash", "slow"}}, fastRequest{{"hash", "fast"}};
@@ -201,8 +200,11 @@ TEST_F(HttpRequestDelegateTest, OverlappingRequestsEachGetTheirOwnAnswerOnce) {
         send(server_->siteRoot() + kWait, slowRequest, slow, Form::Text, "slow");
     const QPointer<HttpRequestDelegate> second =
         send(server_->siteRoot() + kPrepare, fastRequest, fast, Form::Text, "fast");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.calls() > 0 && fast.calls() > 0; }, 10000));
-    QTest::qWait(50);
+    ASSERT_TRUE(settle(fast));
+    ASSERT_TRUE(server_->release());
+    ASSERT_TRUE(settle(slow));
+    // Gone, neither can call anything more.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull() && second.isNull(); }, 10000));
     EXPECT_EQ(order_, QStringList({"fast", "slow"}));
     EXPECT_EQ(slow.results, 1);
     EXPECT_EQ(fast.results, 1);

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -211,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"garbage", QByteArray("\x89PNG\r\n\x1a\nnot really", 17), {}},
                       DecodeCase{"empty", QByteArray(), {}}));
 
-// A loopback server that answers each path with a canned reply and keeps each request's head.
+// A loopback server that answers each path with a canned reply and keeps each request's head;
+// a silent path is never answered, and the server counts the clients that hang up on it.
 class CannedServer {
 public:
     CannedServer() {
@@ -226,6 +228,11 @@ public:
                     buffer_.remove(socket);
                     heads.append(head);
                     const QByteArray path = head.split(' ').value(1);
+                    if (silent.contains(path)) {
+                        QObject::connect(socket, &QTcpSocket::disconnected, socket,
+                                         [this] { ++hangUps; });
+                        return;
+                    }
                     socket->write(replies.value(path, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"));
                     socket->flush();
                     socket->disconnectFromHost();
@@ -242,7 +249,9 @@ public:
     }
 
     QHash<QByteArray, QByteArray> replies;
+    QSet<QByteArray> silent;
     QList<QByteArray> heads;
+    int hangUps = 0;
 
 private:
     QTcpServer server_;
@@ -258,7 +267,7 @@ protected:
         QSignalSpy failed(&loader, &PictureLoader::failed);
         loader.load(QUrl(address), kCard);
         if (!QTest::qWaitFor([&] { return loaded.count() + failed.count() > 0; }, 10000)) return {};
-        QTest::qWait(20);
+        QCoreApplication::processEvents();  // a second outcome already on its way shows here
         EXPECT_EQ(loaded.count() + failed.count(), 1);
         return loaded.count() == 1;
     }
@@ -306,18 +315,16 @@ TEST_F(PictureLoaderTest, FailuresLeaveNoPicture) {
     EXPECT_EQ(load(QStringLiteral("qrc:/aud/imgs/bg_present_button.svg")), false);
 }
 
-// Whatever holds the loader (a profile card) may go before the picture comes.
-TEST_F(PictureLoaderTest, DestroyedLoaderGetsNothing) {
-    server.replies["/p.png"] = CannedServer::ok(png(8, 8));
-    int outcomes = 0;
+// Whatever holds the loader (a profile card) may go before the picture comes: the fetch goes
+// with it, so a late picture reaches nobody.
+TEST_F(PictureLoaderTest, DestroyedLoaderCancelsItsFetch) {
+    server.silent.insert("/p.png");
     {
         PictureLoader loader;
-        QObject::connect(&loader, &PictureLoader::loaded, [&] { ++outcomes; });
-        QObject::connect(&loader, &PictureLoader::failed, [&] { ++outcomes; });
         loader.load(QUrl(server.url("/p.png")), kCard);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.heads.size() == 1; }, 10000));
     }
-    QTest::qWait(300);
-    EXPECT_EQ(outcomes, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.hangUps == 1; }, 10000));
 }
 
 }  // namespace

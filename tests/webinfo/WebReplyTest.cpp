@@ -1,5 +1,4 @@
 #include <QJsonObject>
-#include <QTcpServer>
 #include <QTest>
 #include <functional>
 
@@ -10,6 +9,7 @@
 #include "pub/constant/Pub_AppConst.h"
 #include "pub/model/Pub_ClientsProxy.h"
 #include "pub/model/Pub_HttpProxy.h"
+#include "support/HeldPort.h"
 
 namespace {
 
@@ -192,13 +192,6 @@ const Reply kReplies[] = {
     {"Unreachable", Answer::Unreachable, {}, false},
 };
 
-// A loopback port nothing listens on.
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
 void PrintTo(const Endpoint& e, std::ostream* os) {
     *os << e.label;
 }
@@ -223,6 +216,7 @@ TEST_P(WebReplyTest, EachReplyEndsInItsOneNotification) {
     const auto& [endpoint, reply] = GetParam();
     QVariantMap fields = endpoint.reply;
     QVariantMap launchOverrides;
+    const HeldPort refusing;
     switch (reply.answer) {
         case Answer::Success:
             break;
@@ -237,7 +231,8 @@ TEST_P(WebReplyTest, EachReplyEndsInItsOneNotification) {
             ASSERT_TRUE(server_->script(endpoint.path, "status500"));
             break;
         case Answer::Unreachable:
-            launchOverrides.insert("url", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+            launchOverrides.insert("url",
+                                   QStringLiteral("http://127.0.0.1:%1").arg(refusing.port()));
             break;
     }
     if (reply.answer == Answer::Success || reply.answer == Answer::Result) {
@@ -349,11 +344,12 @@ INSTANTIATE_TEST_SUITE_P(Roles, SettingsFileTest,
                          });
 
 TEST_F(WebInfoTest, OverlappingRequestsEachRaiseTheirOwnNotification) {
-    ASSERT_TRUE(server_->script(
-        QJsonObject{{"path", P::URL_GET_WAIT_INFO}, {"mode", "slow"}, {"delay_ms", 300}}));
+    ASSERT_TRUE(server_->script(P::URL_GET_WAIT_INFO, "held"));
     launch(RoomRole::Publisher);
     core_->sendNotification(P::VIEW_GET_WAIT_INFO, {{"meet_flg", 0}});
     core_->sendNotification(P::VIEW_GET_PREPARE_INFO);
+    ASSERT_TRUE(waitForHeard(1));
+    ASSERT_TRUE(server_->release());
     ASSERT_TRUE(waitForHeard(2));
     EXPECT_EQ(recorder_->heard()[0].name, P::MODEL_SUCCESS_GET_PREPARE_INFO);
     EXPECT_EQ(recorder_->heard()[1].name, P::MODEL_SUCCESS_GET_WAIT_INFO);

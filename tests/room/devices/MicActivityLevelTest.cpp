@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "platform/media/Microphone.h"
@@ -45,9 +46,12 @@ public:
             cores.pub->retrieveMediator(Pub_MicActivityLevelViewMediator::NAME).get());
     }
     void switchMic(bool on) { cores.pub->sendNotification(C::VIEW_CHANGE_MIC_ON_OFF, {{"is_on", on}}); }
-    // Lets the microphone capture for a while, then shows one frame.
+    // Lets a live microphone deliver a few chunks, then shows one frame.
     int levelAfterAFrame() {
-        QTest::qWait(120);
+        QSignalSpy chunks(microphone(0), &media::Microphone::samplesReady);
+        if (microphone(0)->isLive()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return chunks.count() >= 3; }, 10000));
+        }
         clock.advance(ui::FrameTicker::FRAME_INTERVAL_MS);
         return meter->maskPercent();
     }
