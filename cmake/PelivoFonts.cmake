@@ -14,4 +14,7 @@ file(MAKE_DIRECTORY ${font_dir})
 configure_file(${PELIVO_JP_FONT} ${font_dir}/jp-gothic.ttf COPYONLY)
 file(WRITE ${font_dir}/fonts.qrc
   "<RCC><qresource prefix=\"/fonts\"><file>jp-gothic.ttf</file></qresource></RCC>\n")
-target_sources(pelivo_core PRIVATE ${font_dir}/fonts.qrc)
+# rcc writes the face's bytes straight into an object file: as a C++ array (AUTORCC) its
+# 6 MB took minutes and gigabytes to compile, and every binary waited for it.
+qt_add_big_resources(font_objects ${font_dir}/fonts.qrc)
+target_sources(pelivo_core PRIVATE ${font_objects})
