@@ -12,6 +12,11 @@ endif()
 set(font_dir ${PROJECT_BINARY_DIR}/generated/fonts)
 file(MAKE_DIRECTORY ${font_dir})
 configure_file(${PELIVO_JP_FONT} ${font_dir}/jp-gothic.ttf COPYONLY)
-file(WRITE ${font_dir}/fonts.qrc
-  "<RCC><qresource prefix=\"/fonts\"><file>jp-gothic.ttf</file></qresource></RCC>\n")
-target_sources(pelivo_core PRIVATE ${font_dir}/fonts.qrc)
+# Written only when it changes: a new time stamp at each configure would rebuild the face and
+# relink every binary each time a command runs.
+file(CONFIGURE OUTPUT ${font_dir}/fonts.qrc
+  CONTENT "<RCC><qresource prefix=\"/fonts\"><file>jp-gothic.ttf</file></qresource></RCC>\n")
+# rcc writes the face's bytes straight into an object file: as a C++ array (AUTORCC) its
+# 6 MB took minutes and gigabytes to compile, and every binary waited for it.
+qt_add_big_resources(font_objects ${font_dir}/fonts.qrc)
+target_sources(pelivo_core PRIVATE ${font_objects})

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the app and starts it; with the local stand-in service
-# built, it starts that first and launches a room session against it, or with --one-to-one a
-# plain launch, which opens the one-to-one mode's registration screen, or with --audience a
-# viewer's launch that joins the stand-in's synthetic performer.
+# Installs what is missing, builds the optimized app and starts it; with the local stand-in
+# service built, it starts that first and launches a room session against it, or with
+# --one-to-one a plain launch, which opens the one-to-one mode's registration screen, or with
+# --audience a viewer's launch that joins the stand-in's synthetic performer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The viewer asks for a two-shot; the tests launch the audience demo with this very line.
@@ -13,10 +13,13 @@ case "${1:-}" in
   --audience) mode=audience; shift ;;
 esac
 "$root/scripts/deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELIVO_TESTS=OFF
-cmake --build "$root/build" -j "$(nproc)"
-if [ -x "$root/build/devserver/pelivo-devserver" ]; then
-  "$root/build/devserver/pelivo-devserver" --demo &
+# The app as users get it: optimized, in a tree of its own, so that this command and the test
+# command never rebuild each other's work. Only the app and the stand-in are built here.
+tree="$root/build-release"
+cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$tree" -j "$(nproc)" --target pelivo pelivo-devserver
+if [ -x "$tree/devserver/pelivo-devserver" ]; then
+  "$tree/devserver/pelivo-devserver" --demo &
   server=$!
   trap 'kill $server 2>/dev/null || true' EXIT
   sleep 1
@@ -25,14 +28,14 @@ if [ -x "$root/build/devserver/pelivo-devserver" ]; then
   # A plain launch (the one-to-one mode) takes its connect info from the stand-in's HTTPS port,
   # whose certificate authority it trusts for this run only.
   export PELIVO_CONNECT_INFO_HOST=${PELIVO_CONNECT_INFO_HOST:-127.0.0.1:8443}
-  export PELIVO_TRUSTED_CA_FILE=${PELIVO_TRUSTED_CA_FILE:-$root/build/devserver/tls/ca.pem}
+  export PELIVO_TRUSTED_CA_FILE=${PELIVO_TRUSTED_CA_FILE:-$tree/devserver/tls/ca.pem}
   if [ $mode = one_to_one ]; then
-    "$root/build/src/pelivo" "$@"
+    "$tree/src/pelivo" "$@"
   elif [ $mode = audience ]; then
-    "$root/build/src/pelivo" "${@:-$audience_launch}"
+    "$tree/src/pelivo" "${@:-$audience_launch}"
   else
-    "$root/build/src/pelivo" "${@:-boot_mode=1&url=http://127.0.0.1:8080&hash=demo-performer}"
+    "$tree/src/pelivo" "${@:-boot_mode=1&url=http://127.0.0.1:8080&hash=demo-performer}"
   fi
 else
-  exec "$root/build/src/pelivo" "$@"
+  exec "$tree/src/pelivo" "$@"
 fi

@@ -134,7 +134,9 @@ TEST(MediaConformance, WePlayAndDecodeAStreamFfmpegPublishes) {
                                  u"-c:v"_qs,         u"libx264"_qs,
                                  u"-preset"_qs,      u"ultrafast"_qs,
                                  u"-g"_qs,           u"15"_qs,
-                                 u"-pix_fmt"_qs,     u"yuv420p"_qs} +
+                                 u"-pix_fmt"_qs,     u"yuv420p"_qs,
+                                 // One encoder thread: the suites run side by side on every core.
+                                 u"-threads"_qs,     u"1"_qs} +
                          c.audio + QStringList{u"-f"_qs, u"flv"_qs, nginx.url(u"live/"_qs + name)});
         ASSERT_TRUE(ffmpeg.waitForStarted(10000));
 

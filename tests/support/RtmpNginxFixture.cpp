@@ -104,11 +104,13 @@ bool RtmpNginxFixture::waitForPort(int timeoutMs) {
 
 bool RtmpNginxFixture::publishTestStream(const QString& name) {
     m_ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    // One encoder thread: the suites run side by side on every core.
     m_ffmpeg.start(findTool(u"ffmpeg"_qs),
                    {u"-hide_banner"_qs, u"-loglevel"_qs, u"error"_qs, u"-re"_qs, u"-f"_qs,
                     u"lavfi"_qs, u"-i"_qs, u"testsrc=size=320x240:rate=15"_qs, u"-c:v"_qs,
                     u"libx264"_qs, u"-preset"_qs, u"ultrafast"_qs, u"-g"_qs, u"15"_qs,
-                    u"-pix_fmt"_qs, u"yuv420p"_qs, u"-f"_qs, u"flv"_qs, url(u"live/"_qs + name)});
+                    u"-pix_fmt"_qs, u"yuv420p"_qs, u"-threads"_qs, u"1"_qs, u"-f"_qs, u"flv"_qs,
+                    url(u"live/"_qs + name)});
     if (!m_ffmpeg.waitForStarted(10000)) {
         m_error = u"ffmpeg did not start"_qs;
         return false;

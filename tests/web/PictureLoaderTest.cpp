@@ -176,9 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"http://user:secret@img.example/p.png", false},
                       AddressCase{"http:///p.png", false}, AddressCase{"", false}));
 
+// The bytes are made by the case's own test, not when the cases are listed: every test of
+// this binary runs in its own process, and the large pictures take a while to encode.
 struct DecodeCase {
     const char* label;
-    QByteArray bytes;
+    std::function<QByteArray()> bytes;
     QSize decodedSize;  // empty: refused
 };
 
@@ -189,28 +191,32 @@ class PictureDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 // The declared size is refused before any pixel is allocated; a picture larger than the card
 // comes out at the card's size, its aspect kept.
 TEST_P(PictureDecodeTest, BoundedByTheDeclaredSizeAndFittedIntoTheCard) {
-    const QImage picture = PictureLoader::decode(GetParam().bytes, kCard);
+    const QImage picture = PictureLoader::decode(GetParam().bytes(), kCard);
     const QSize decoded = picture.isNull() ? QSize() : picture.size();
     EXPECT_EQ(decoded, GetParam().decodedSize) << decoded.width() << " x " << decoded.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureDecodeTest,
-    ::testing::Values(DecodeCase{"small png", png(120, 160), {120, 160}},
-                      DecodeCase{"png larger than the card", png(240, 320), {180, 240}},
-                      DecodeCase{"declares 100000 square", pngDeclaring(100000, 100000), {}},
-                      DecodeCase{"widest png allowed", png(PictureLoader::kMaxSide, 1), {180, 1}},
-                      DecodeCase{"too wide", png(PictureLoader::kMaxSide + 1, 1), {}},
-                      DecodeCase{"png of too many pixels", png(2100, 2100), {}},
-                      DecodeCase{"phone photo", phonePhoto(), {180, 135}},
-                      DecodeCase{"portrait jpeg", jpeg(3024, 4032), {180, 240}},
-                      DecodeCase{"jpeg too tall", jpeg(16, PictureLoader::kMaxSide + 1), {}},
-                      DecodeCase{"svg text",
-                                 QByteArray("<svg xmlns='http://www.w3.org/2000/svg' "
-                                            "width='10' height='10'/>"),
-                                 {}},
-                      DecodeCase{"garbage", QByteArray("\x89PNG\r\n\x1a\nnot really", 17), {}},
-                      DecodeCase{"empty", QByteArray(), {}}));
+    ::testing::Values(
+        DecodeCase{"small png", [] { return png(120, 160); }, {120, 160}},
+        DecodeCase{"png larger than the card", [] { return png(240, 320); }, {180, 240}},
+        DecodeCase{"declares 100000 square", [] { return pngDeclaring(100000, 100000); }, {}},
+        DecodeCase{"widest png allowed", [] { return png(PictureLoader::kMaxSide, 1); }, {180, 1}},
+        DecodeCase{"too wide", [] { return png(PictureLoader::kMaxSide + 1, 1); }, {}},
+        DecodeCase{"png of too many pixels", [] { return png(2100, 2100); }, {}},
+        DecodeCase{"phone photo", phonePhoto, {180, 135}},
+        DecodeCase{"portrait jpeg", [] { return jpeg(3024, 4032); }, {180, 240}},
+        DecodeCase{"jpeg too tall", [] { return jpeg(16, PictureLoader::kMaxSide + 1); }, {}},
+        DecodeCase{"svg text",
+                   [] {
+                       return QByteArray(
+                           "<svg xmlns='http://www.w3.org/2000/svg' "
+                           "width='10' height='10'/>");
+                   },
+                   {}},
+        DecodeCase{"garbage", [] { return QByteArray("\x89PNG\r\n\x1a\nnot really", 17); }, {}},
+        DecodeCase{"empty", [] { return QByteArray(); }, {}}));
 
 // A loopback server that answers each path with a canned reply and keeps each request's head;
 // a silent path is never answered, and the server counts the clients that hang up on it.
