@@ -17,7 +17,8 @@ namespace {
 
 using A = Aud_AppConst;
 
-constexpr int kHoldMs = 4000;
+// Long enough for the taps to land before the held-back answer, also under the sanitizers.
+constexpr int kHoldMs = 6000;
 
 // The desktop's own runtime, with the window as the stage, so that a turn resizes the window and
 // a resize is reported as the app hears it on a desktop; a device turn as a phone reports one.
