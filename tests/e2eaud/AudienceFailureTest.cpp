@@ -37,19 +37,19 @@ void joined(AudienceSessionFixture& t) {
 class AudienceFailureTest : public AudienceSessionFixture,
                             public ::testing::WithParamInterface<FailureCase> {
 protected:
-    // A point-info round trip on the same connection: once its answer is in, every answer
-    // to an earlier call is in too.
+    // A round trip on the same connection: once its answer is in, every answer to an earlier
+    // call is in too. A point-info request once the viewer is in the room; before then only a
+    // call of the join goes out (RoomJoinGate), so the join's first one.
     void fence() {
-        const int answers = journal->count(A::MODEL_SUCCESS_REQUEST_POINT_INFO) +
-                            journal->count(A::MODEL_FAILED_REQUEST_POINT_INFO);
-        core->sendNotification(A::VIEW_REQUEST_POINT_INFO);
+        const bool inRoom = journal->count(A::MODEL_GET_ADD_MY_CLIENT) > 0;
+        const QString succeeded =
+            inRoom ? A::MODEL_SUCCESS_REQUEST_POINT_INFO : A::MODEL_SUCCESS_REQUEST_ONLINE_CLIENT;
+        const QString failed =
+            inRoom ? A::MODEL_FAILED_REQUEST_POINT_INFO : A::MODEL_FAILED_REQUEST_ONLINE_CLIENT;
+        const int answers = journal->count(succeeded) + journal->count(failed);
+        core->sendNotification(inRoom ? A::VIEW_REQUEST_POINT_INFO : A::VIEW_REQUEST_ONLINE_CLIENT);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return journal->count(A::MODEL_SUCCESS_REQUEST_POINT_INFO) +
-                           journal->count(A::MODEL_FAILED_REQUEST_POINT_INFO) >
-                       answers;
-            },
-            kWaitMs));
+            [&] { return journal->count(succeeded) + journal->count(failed) > answers; }, kWaitMs));
     }
 };
 

@@ -51,7 +51,8 @@ protected:
             ->connectServer(
                 address(),
                 {{"token", "demo-token-publisher"}, {"member_type", 1}, {"device_type", 3}});
-        return connected(*core) ? core : nullptr;
+        return connected(*core) && inTheRoom(*core, "pub-hash", kPerformerRoomUser) ? core
+                                                                                    : nullptr;
     }
 
     // The viewer's core, its own add-client record filed as the sequencer files it.
@@ -66,9 +67,19 @@ protected:
                                         {"device_type", 3},
                                         {"chat_mode", 6},
                                         {"room_hash", "demo-room"}});
-        if (!connected(*core)) return nullptr;
+        if (!connected(*core) || !inTheRoom(*core, "aud-hash", kViewerRoomUser)) return nullptr;
         core->sendNotification(A::VIEW_UPDATE_MY_CLIENT, {{"room_user_hash", kViewerRoomUser}});
         return core;
+    }
+
+    // The room's add-client record of the own member, as the join ends with it.
+    bool inTheRoom(mvc::Facade& core, const QString& ownHash, const QString& roomUserHash) {
+        const auto rtmp = core.retrieveProxy<room::RoomRtmpProxy>(
+            core.multitonKey().startsWith("Pub") ? Pub_RtmpProxy::NAME : Aud_RtmpProxy::NAME);
+        return server_->roomControl("push", {{"name", "getAddClient"},
+                                             {"args", QJsonArray{QJsonObject{{"hash", ownHash}}}},
+                                             {"target", roomUserHash}}) &&
+               QTest::qWaitFor([&] { return rtmp->joined(); }, kWaitMs);
     }
 
     bool connected(mvc::Facade& core) {

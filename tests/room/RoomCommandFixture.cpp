@@ -75,10 +75,21 @@ QVariantMap RoomCommandFixture::connectInfo(mvc::Facade& core) const {
 }
 
 bool RoomCommandFixture::join(mvc::Facade& core) {
-    core.sendNotification(RoomAppConst::VIEW_CONNECT_SERVER, connectInfo(core));
+    const bool publisher = &core == pub;
+    const QVariantMap info = connectInfo(core);
+    core.sendNotification(RoomAppConst::VIEW_CONNECT_SERVER, info);
     if (!waitForHeard(core, RoomAppConst::MODEL_SUCCESS_CONNECT_SERVER)) return false;
     core.sendNotification(RoomAppConst::VIEW_CONNECT_SO);
-    return waitForHeard(core, RoomAppConst::MODEL_SUCCESS_CONNECT_SO);
+    if (!waitForHeard(core, RoomAppConst::MODEL_SUCCESS_CONNECT_SO)) return false;
+    // The room's add-client record of the own member: the member calls may go out from now on.
+    const QString ownHash = publisher ? pubMe().hash : audMe().hash;
+    const QJsonObject own{{"hash", ownHash}, {"member_type", publisher ? 1 : 2}};
+    if (!server_->roomControl("push", {{"name", "getAddClient"},
+                                       {"args", QJsonArray{own}},
+                                       {"target", info.value("room_user_hash").toString()}})) {
+        return false;
+    }
+    return waitForHeard(core, RoomAppConst::MODEL_GET_ADD_MY_CLIENT);
 }
 
 std::vector<AnswerRecorder::Answer> RoomCommandFixture::heard(mvc::Facade& core,

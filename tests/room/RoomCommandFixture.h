@@ -32,7 +32,8 @@ protected:
 
     // The stand-in's own connect info for the role, as its web half hands it out.
     QVariantMap connectInfo(mvc::Facade& core) const;
-    // Connects the core to the stand-in, opens its broadcast channel and waits for both.
+    // Connects the core to the stand-in, opens its broadcast channel and waits for both, then
+    // has the room send the own add-client record and waits for it: the core is in the room.
     bool join(mvc::Facade& core);
 
     // Answers heard by the core since the last clear, by name.

@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "RoomCores.h"
 #include "aud/constant/Aud_AppConst.h"
@@ -24,7 +25,8 @@ namespace {
 using C = Pub_AppConst;
 using A = Aud_AppConst;
 
-// Both cores connected to the stand-in room server, which records every call.
+// Both cores in the stand-in's room (connected, and their own add-client records in), whose
+// server records every call.
 class RoomDeviceCallTest : public DevserverSuite {
 protected:
     void SetUp() override {
@@ -33,8 +35,9 @@ protected:
             media::SyntheticMediaBackend::Script{},
             QStringList{C::MODEL_SUCCESS_CONNECT_SERVER, C::CONTROLLER_SUCCESS_CHANGE_MIC_ON_OFF,
                         C::CONTROLLER_CHANGE_VIDEO_STATUS_MAIN});
-        connect(cores_->pubRtmp(), "publisher", 1, *cores_->pubAnswers);
-        connect(cores_->audRtmp(), "audience", 2, *cores_->audAnswers);
+        join(cores_->pubRtmp(), "publisher", "hash=me", 1, *cores_->pubAnswers);
+        join(cores_->audRtmp(), "audience", "aud_hash=viewer&pub_hash=perf", 2,
+             *cores_->audAnswers);
         cores_->pubMe().roomUserHash = "pub-user";
         cores_->audMe().roomUserHash = "aud-user";
     }
@@ -42,10 +45,12 @@ protected:
         cores_.reset();
     }
 
-    static void connect(room::RoomRtmpProxy& rtmp, const QString& role, int memberType,
-                        const AnswerRecorder& answers) {
-        const QUrlQuery reply(QString::fromUtf8(
-            server_->fetch("/sp/" + role.toLatin1() + "/app/chat/php/get_connect_info.php")));
+    // Connects with the connect info the launch's hashes get and asks to be added: the
+    // stand-in's add-client record names the own hash, so the member calls may go out.
+    static void join(room::RoomRtmpProxy& rtmp, const QString& role, const QByteArray& hashes,
+                     int memberType, const AnswerRecorder& answers) {
+        const QUrlQuery reply(QString::fromUtf8(server_->fetch(
+            "/sp/" + role.toLatin1() + "/app/chat/php/get_connect_info.php?" + hashes)));
         const QString roomHash = reply.queryItemValue("room_hash");
         rtmp.connectServer(QStringLiteral("rtmp://127.0.0.1:%1/velora_server_chat/%2")
                                .arg(server_->roomPort())
@@ -55,6 +60,8 @@ protected:
                             {"room_hash", roomHash}});
         ASSERT_TRUE(QTest::qWaitFor([&] { return rtmp.connected(); }, 5000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.answers().empty(); }, 5000));
+        rtmp.requestAddClient({});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rtmp.joined(); }, 5000));
     }
 
     // The records of the calls of that name the server has received. A mark sent on both
@@ -266,9 +273,13 @@ protected:
         qputenv("PELIVO_SERVICE_HOSTS", previousHosts_);
     }
 
+    // A fresh member list, as a new run has: the own record, then a viewer whose record was
+    // never deleted, the partner and a peeper; no move has named anyone yet.
     void seatTheRoom() {
-        auto& list = cores_->pubClients().vo.list;
-        list.erase(list.begin() + 1, list.end());
+        const auto me = cores_->pubClients().getMyClient();
+        auto clients = std::make_shared<Pub_ClientsProxy>();
+        clients->vo.list.push_back(me);
+        cores_->pub->registerProxy(clients);
         for (const QString id : {"gone-0", "partner-1", "peeper-2"}) {
             auto& member = cores_->addAudienceMember(id);
             member.hash = id;
@@ -310,6 +321,35 @@ protected:
     QString turnStoredFor() {
         cores_->pub->sendNotification(C::VIEW_REQUEST_CAMERA_INFO_MAIN,
                                       {{"rotation", 90}, {"cam_width", 320}, {"cam_height", 240}});
+        return takeStoredTurn();
+    }
+    // The members whose camera info from the room reached the main video, each member's in turn.
+    QString cameraInfoTakenFrom() {
+        QStringList taken;
+        for (const QString id : {"gone-0", "partner-1", "peeper-2"}) {
+            const auto before = answers_->answers().size();
+            cores_->pub->sendNotification(C::MODEL_GET_CAMERA_INFO,
+                                          {{"room_user_hash", id}, {"rotation", 90}});
+            if (answers_->answers().size() > before &&
+                answers_->answers().back().name == C::CONTROLLER_CHANGE_VIDEO_STATUS_MAIN) {
+                taken << id;
+            }
+            takeStoredTurn();
+        }
+        return taken.join(',');
+    }
+    // The members whose stream key, each offered in turn, was played.
+    QString keysPlayed() {
+        QStringList played;
+        for (const QString id : {"gone-0", "partner-1", "peeper-2"}) {
+            cores_->pubRtmp().vo().playkey.clear();
+            cores_->pub->sendNotification(C::VIEW_START_PLAY_AUDIENCE_VIDEO,
+                                          {{"room_user_hash", id}, {"key", "live_" + id}});
+            if (cores_->pubRtmp().vo().playkey == "live_" + id) played << id;
+        }
+        return played.join(',');
+    }
+    QString takeStoredTurn() {
         QString stored;
         for (const auto& member : cores_->pubClients().vo.list) {
             if (member->sourceRotation == 90) stored = member->roomUserHash;
@@ -319,11 +359,12 @@ protected:
     }
 
     std::shared_ptr<AnswerRecorder> answers_ = std::make_shared<AnswerRecorder>(
-        QStringList{C::CONTROLLER_SHOW_CHAT_START, C::CONTROLLER_SUCCESS_GET_AUDIENCE_INFO});
+        QStringList{C::CONTROLLER_SHOW_CHAT_START, C::CONTROLLER_SUCCESS_GET_AUDIENCE_INFO,
+                    C::CONTROLLER_CHANGE_VIDEO_STATUS_MAIN});
     QByteArray previousHosts_;
 };
 
-TEST_F(PartnerLookupTest, EveryLookupTakesTheMemberTheMoveNamed) {
+TEST_F(PartnerLookupTest, EveryLookupTakesTheMemberTheMovesLeftAsThePartner) {
     const std::pair<const char*, Lookup> lookups[] = {
         {"playKey", [&] { return calledFor(C::VIEW_REQUEST_PLAY_KEY, "requestPlayKey"); }},
         {"qualityAnswer",
@@ -335,37 +376,50 @@ TEST_F(PartnerLookupTest, EveryLookupTakesTheMemberTheMoveNamed) {
         {"partnerName", [&] { return answeredName(C::VIEW_GET_AUDIENCE_INFO); }},
         {"profile", [&] { return profileAskedFor(); }},
         {"mainVideoTurn", [&] { return turnStoredFor(); }},
+        {"cameraInfo", [&] { return cameraInfoTakenFrom(); }},
+        {"playedKey", [&] { return keysPlayed(); }},
     };
+    // A move, or the member named leaving the list.
+    struct Step {
+        QString move;  // empty: the member leaves
+        QString member;
+    };
+    const QString named = C::MODEL_GET_MOVE_TWO_SHOT;
+    const QString premium = C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT;
     struct Case {
         const char* name;
-        QString move;
-        QVariantMap body;
-        // Taken out of the list after the move; empty for none.
-        QString leaves;
+        std::vector<Step> steps;
         QString partner;
     };
     const Case cases[] = {
-        {"named", C::MODEL_GET_MOVE_TWO_SHOT, {{"room_user_hash", "partner-1"}}, "", "partner-1"},
-        {"premiumNamed",
-         C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT,
-         {{"room_user_hash", "peeper-2"}},
-         "",
-         "peeper-2"},
-        // A move that names nobody keeps the first listed viewer.
-        {"namesNobody", C::MODEL_GET_MOVE_TWO_SHOT, {}, "", "gone-0"},
-        // The named partner left: nobody, and never the viewer listed ahead.
-        {"namedPartnerLeft",
-         C::MODEL_GET_MOVE_TWO_SHOT,
-         {{"room_user_hash", "partner-1"}},
-         "partner-1",
+        {"named", {{named, "partner-1"}}, "partner-1"},
+        {"premiumNamed", {{premium, "peeper-2"}}, "peeper-2"},
+        // No move has named anyone: the first listed viewer.
+        {"neverNamed", {{named, ""}}, "gone-0"},
+        // The upgrade names nobody: the two-shot goes on with its partner, not the viewer
+        // listed ahead nor the peeper behind.
+        {"premiumNamesNobody", {{named, "partner-1"}, {premium, ""}}, "partner-1"},
+        {"premiumTwice", {{named, "partner-1"}, {premium, ""}, {premium, ""}}, "partner-1"},
+        {"namedPartnerLeft", {{named, "partner-1"}, {"", "partner-1"}}, ""},
+        {"partnerLeftAfterThePremiumMove",
+         {{named, "partner-1"}, {premium, ""}, {"", "partner-1"}},
          ""},
-        {"namedUnlisted", C::MODEL_GET_MOVE_TWO_SHOT, {{"room_user_hash", "stranger"}}, "", ""},
+        {"peeperLeft", {{named, "partner-1"}, {"", "peeper-2"}}, "partner-1"},
+        {"aLaterMoveNamesAnother", {{named, "partner-1"}, {named, "peeper-2"}}, "peeper-2"},
+        {"namedUnlisted", {{named, "stranger"}}, ""},
     };
     for (const Case& c : cases) {
         seatTheRoom();
-        cores_->pub->sendNotification(c.move, c.body);
-        if (!c.leaves.isEmpty()) {
-            cores_->pub->sendNotification(C::VIEW_DEL_CLIENT, {{"room_user_hash", c.leaves}});
+        for (const Step& step : c.steps) {
+            if (step.move.isEmpty()) {
+                cores_->pub->sendNotification(C::VIEW_DEL_CLIENT,
+                                              {{"room_user_hash", step.member}});
+            } else {
+                cores_->pub->sendNotification(step.move,
+                                              step.member.isEmpty()
+                                                  ? QVariantMap()
+                                                  : QVariantMap{{"room_user_hash", step.member}});
+            }
         }
         for (const auto& [lookup, addressed] : lookups) {
             EXPECT_EQ(addressed(), c.partner) << c.name << ", " << lookup;

@@ -159,6 +159,53 @@ TEST_P(RoomRtmpConnectionTest, ASecondConnectClosesTheChannelAndStreamsOfTheFirs
     EXPECT_TRUE(waitFor(room, "model_success_connect_so"));
 }
 
+// Calls that speak as a member wait for the own add-client record, by the connection's push or
+// by the broadcast channel: before it they are neither sent nor failed, whether the connection
+// is still to come or already up; the join's own calls and the leave's go out while connected.
+TEST_P(RoomRtmpConnectionTest, MemberCallsWaitForTheOwnAddClientRecordOfTheConnection) {
+    for (const bool byChannel : {false, true}) {
+        RoomRtmpFixture room(GetParam());
+        auto memberCalls = [&] {
+            room.rtmp().requestCameraInfo({{"rotation", 90}});
+            room.rtmp().requestStatusMic({{"status", 1}});
+            room.rtmp().requestPlayKey({{"room_user_hash", "performer"}});
+            if (room.aud) room.aud->requestStatusCamera({{"status", 1}});
+            if (room.aud) room.aud->requestChangeImageQuality({{"quality", 3}});
+            if (room.pub) room.pub->requestAnswerChangeImageQuality({{"quality", 3}});
+        };
+        memberCalls();
+        EXPECT_TRUE(room.recorder->heard.empty()) << "no connection yet, nothing raised";
+        room.rtmp().connectServer(address(), connectRecord(GetParam()));
+        ASSERT_TRUE(waitFor(room, "model_success_connect_server"));
+        room.so().connect(connectionOf(room));
+        ASSERT_TRUE(waitFor(room, "model_success_connect_so"));
+        memberCalls();
+        room.rtmp().requestOnlineClient({});
+        ASSERT_TRUE(waitFor(room, "model_success_request_online_client"));
+        EXPECT_FALSE(room.rtmp().joined());
+        EXPECT_EQ(callNames(dev.roomCalls()).mid(1), QStringList{"requestOnlineClient"});
+        EXPECT_FALSE(room.recorder->names().contains("model_failed_connect_server"));
+
+        const QVariantMap own{{"hash", "my-hash"}, {"member_type", room.aud ? 2 : 1}};
+        (byChannel ? room.so().client() : room.rtmp().client()).invoke("getAddClient", {own});
+        EXPECT_TRUE(room.rtmp().joined()) << byChannel;
+        memberCalls();
+        QStringList expected{"requestOnlineClient", "requestCameraInfo", "requestStatusMic",
+                             "requestPlayKey"};
+        expected << (room.aud ? QStringList{"requestStatusCamera", "requestChangeImageQuality"}
+                              : QStringList{"requestAnswerChangeImageQuality"});
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return callNames(dev.roomCalls()).mid(1) == expected; }, kWaitMs))
+            << byChannel << ": " << callNames(dev.roomCalls()).join(",").toStdString();
+
+        // A new connection is a new join.
+        room.rtmp().connectServer(address(), connectRecord(GetParam()));
+        EXPECT_FALSE(room.rtmp().joined());
+        room.rtmp().disconnectServer();
+        ASSERT_TRUE(dev.reset());
+    }
+}
+
 TEST_P(RoomRtmpConnectionTest, StreamsAreMadeOnFirstUseAndOnlyWhileConnected) {
     RoomRtmpFixture room(GetParam());
     EXPECT_EQ(room.rtmp().publishNs(), nullptr);

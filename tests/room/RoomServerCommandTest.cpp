@@ -272,27 +272,55 @@ TEST_F(RoomServerCommandTest, PlayedStreamGoesToTheMainVideoWithTheDefaultMosaic
     EXPECT_EQ(audStreams[0].body.value("stream").value<rtmp::NetStream*>(), audRtmp().playNs());
 }
 
-struct PlayCase {
-    const char* name;
-    QVariantMap body;
-    bool played;
-};
-
-// The check is on the member type alone; an ignored record leaves the kept key.
-TEST_F(RoomServerCommandTest, StartPlayNeedsAListedMemberOfThePartnersType) {
+// Only the partner's key plays (TwoShotPartner: the first listed viewer while no move has named
+// one, then the member the moves named); an ignored record leaves the kept key.
+TEST_F(RoomServerCommandTest, StartPlayTakesOnlyThePartnersKey) {
     addAudienceMember("aud-1");
     addAudienceMember("aud-2");
-    const std::vector<PlayCase> cases = {
-        {"partner", {{"room_user_hash", "aud-1"}, {"key", "k1"}}, true},
-        {"unlisted", {{"room_user_hash", "nobody"}, {"key", "k2"}}, false},
-        {"own record", {{"room_user_hash", QVariant()}, {"key", "k3"}}, false},
-        {"another of the type", {{"room_user_hash", "aud-2"}, {"key", "k4"}}, true},
+    struct Step {
+        const char* name;
+        QString move;  // a move into a two-shot first, naming the body's member; empty for none
+        QVariantMap moveBody;
+        QVariantMap body;
+        bool played;
+    };
+    const QString premium = C::MODEL_GET_MOVE_PREMIUM_TWO_SHOT;
+    const std::vector<Step> steps = {
+        {"first listed, none named yet",
+         "",
+         {},
+         {{"room_user_hash", "aud-1"}, {"key", "k1"}},
+         true},
+        {"unlisted", "", {}, {{"room_user_hash", "nobody"}, {"key", "k2"}}, false},
+        {"own record", "", {}, {{"room_user_hash", QVariant()}, {"key", "k3"}}, false},
+        {"another listed viewer", "", {}, {{"room_user_hash", "aud-2"}, {"key", "k4"}}, false},
+        {"the named partner",
+         C::MODEL_GET_MOVE_TWO_SHOT,
+         {{"room_user_hash", "aud-2"}},
+         {{"room_user_hash", "aud-2"}, {"key", "k5"}},
+         true},
+        {"the first listed, once another is named",
+         "",
+         {},
+         {{"room_user_hash", "aud-1"}, {"key", "k6"}},
+         false},
+        {"the named partner after a premium move naming nobody",
+         premium,
+         {},
+         {{"room_user_hash", "aud-2"}, {"key", "k7"}},
+         true},
+        {"a lingering viewer after the premium move",
+         "",
+         {},
+         {{"room_user_hash", "aud-1"}, {"key", "k8"}},
+         false},
     };
     QString kept;
-    for (const PlayCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        pub->sendNotification(C::VIEW_START_PLAY_AUDIENCE_VIDEO, c.body);
-        if (c.played) kept = c.body.value("key").toString();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (!step.move.isEmpty()) pub->sendNotification(step.move, step.moveBody);
+        pub->sendNotification(C::VIEW_START_PLAY_AUDIENCE_VIDEO, step.body);
+        if (step.played) kept = step.body.value("key").toString();
         EXPECT_EQ(pubRtmp().vo().playkey, kept);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/model/Aud_ClientsProxy.h"
+#include "aud/model/Aud_RtmpProxy.h"
 #include "shared/model/WireRecord.h"
 
 namespace {
@@ -12,7 +13,7 @@ const QString kRoomUserHash = QStringLiteral("room_user_hash");
 
 }  // namespace
 
-Aud_SoProxy::Aud_SoProxy() : RoomSoProxy(NAME, C::MEMBER_TYPE_PUBLISHER, vo_) {
+Aud_SoProxy::Aud_SoProxy() : RoomSoProxy(NAME, C::MEMBER_TYPE_PUBLISHER, vo_, Aud_RtmpProxy::NAME) {
     on("getMoveTwoshot", [this](const QVariantMap& m) {
         sendNotification(isOwn(m, kRoomUserHash, QStringLiteral("roomUserHash"))
                              ? C::MODEL_GET_MY_MOVE_TWO_SHOT

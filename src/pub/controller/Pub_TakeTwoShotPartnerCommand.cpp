@@ -2,9 +2,9 @@
 
 #include "pub/model/Pub_ClientsProxy.h"
 
-// Each move names anew: one that names nobody leaves the choice to the member list.
+// A move that names nobody (the premium move) keeps the partner named before (TwoShotPartner).
 void Pub_TakeTwoShotPartnerCommand::execute(const mvc::Notification& notification) {
     if (const auto list = clients()) {
-        list->nameTwoShotPartner(notification.value(QStringLiteral("room_user_hash")).toString());
+        list->movedIntoTwoShot(notification.value(QStringLiteral("room_user_hash")));
     }
 }

@@ -3,8 +3,9 @@
 #include "pub/PubRole.h"
 #include "room/controller/RoomCommand.h"
 
-// Keeps the member a move into a two-shot names as the partner every later look-up takes;
-// runs before the sequencer hears the move, so the play key it asks for is that member's.
+// Tells the member list of each move into a two-shot, so that every later look-up takes the
+// partner it names; runs before the sequencer hears the move, so the play key it asks for is
+// that member's.
 class Pub_TakeTwoShotPartnerCommand : public room::RoomCommand<PubRole> {
 public:
     void execute(const mvc::Notification& notification) override;

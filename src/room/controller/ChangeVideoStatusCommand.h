@@ -6,7 +6,8 @@
 namespace room {
 
 // The partner's camera info from the room's broadcast reaches the main video, in a two-shot
-// only.
+// only; the partner is the member list's (TwoShotPartner), so another listed member's info
+// changes nothing.
 template <class Role>
 class ChangeVideoStatusCommand : public RoomCommand<Role> {
 public:
@@ -15,9 +16,9 @@ public:
         const auto me = this->myClient();
         if (!clients || !me || !Role::isTwoShot(me->chatMode)) return;
         const QVariantMap& info = notification.getBody();
-        const auto member =
-            clients->getClient(QStringLiteral("roomUserHash"), info.value("room_user_hash"));
-        if (!member || member->memberType != Role::PARTNER_MEMBER_TYPE) return;
+        const QVariant sender = info.value(QStringLiteral("room_user_hash"));
+        if (!clients->isPartner(sender)) return;
+        const auto member = clients->partner();
         CameraInfoRecord::store(*member, info);
         this->sendNotification(Role::AppConst::CONTROLLER_CHANGE_VIDEO_STATUS_MAIN,
                                CameraInfoRecord::withStoredGeometry(*member, info));

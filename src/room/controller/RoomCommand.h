@@ -28,8 +28,7 @@ protected:
         auto list = clients();
         return list ? list->getMyClient() : nullptr;
     }
-    // The member list's partner: the one the two-shot's move named, else the first listed of
-    // the partner's type.
+    // The member list's partner (TwoShotPartner).
     std::shared_ptr<ClientVO> partner() const {
         auto list = clients();
         return list ? list->partner() : nullptr;

@@ -5,8 +5,8 @@
 
 namespace room {
 
-// Plays the key of the server's play-key record when it names a listed member of the
-// partner's type, and keeps the key for a refresh.
+// Plays the key of the server's play-key record when it names the partner (TwoShotPartner),
+// and keeps the key for a refresh.
 template <class Role>
 class StartPlayPartnerVideoCommand : public RoomCommand<Role> {
 public:
@@ -14,9 +14,7 @@ public:
         auto clients = this->clients();
         auto rtmp = this->rtmp();
         if (!clients || !rtmp) return;
-        const auto member = clients->getClient(
-            QStringLiteral("roomUserHash"), notification.value(QStringLiteral("room_user_hash")));
-        if (!member || member->memberType != Role::PARTNER_MEMBER_TYPE) return;
+        if (!clients->isPartner(notification.value(QStringLiteral("room_user_hash")))) return;
         rtmp->vo().playkey = shared::RecordFields::toText(notification.value(QStringLiteral("key")));
         rtmp->startPlay(rtmp->vo().playkey);
     }

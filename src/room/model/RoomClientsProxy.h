@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "room/model/RoomRecordProxy.h"
-#include "shared/model/vo/RecordFields.h"
+#include "room/model/TwoShotPartner.h"
 #include "room/util/RoomStringUtil.h"
+#include "shared/model/vo/RecordFields.h"
 
 namespace room {
 
@@ -49,30 +50,30 @@ public:
         }
     }
 
-    // The member a move into a two-shot names; an empty name leaves the choice to the list.
-    void nameTwoShotPartner(const QString& roomUserHash) { twoShotPartner_ = roomUserHash; }
+    // A move into a two-shot and the room user hash it names (TwoShotPartner).
+    void movedIntoTwoShot(const QVariant& roomUserHash) { twoShotPartner_.moved(roomUserHash); }
 
-    // The member the two-shot is with: the one its move named, while listed with the
-    // partner's type (a named partner who left is nobody, never another listed member);
-    // without a name the first listed member of the partner's type.
-    std::shared_ptr<VO> partner() const {
-        if (twoShotPartner_.isEmpty()) {
-            return getClient(QStringLiteral("memberType"), partnerMemberType_);
-        }
-        const auto named = getClient(QStringLiteral("roomUserHash"), twoShotPartner_);
-        return named && named->memberType == partnerMemberType_ ? named : nullptr;
+    // The member the two-shot is with (TwoShotPartner): the one the last naming move named,
+    // while listed with the partner's type; the first listed of that type while no move has
+    // named anyone.
+    std::shared_ptr<VO> partner() const { return twoShotPartner_.in(*this, partnerMemberType_); }
+
+    // Whether a room user hash from the room names the partner; loosely, as getClient compares.
+    bool isPartner(const QVariant& roomUserHash) const {
+        const auto member = partner();
+        return member && member == getClient(QStringLiteral("roomUserHash"), roomUserHash);
     }
 
     void dealloc() {
         deallocProxy(*this, [this] {
             vo.list.clear();
-            twoShotPartner_.clear();
+            twoShotPartner_.forget();
         });
     }
 
 private:
     int partnerMemberType_;
-    QString twoShotPartner_;
+    TwoShotPartner twoShotPartner_;
 };
 
 }  // namespace room

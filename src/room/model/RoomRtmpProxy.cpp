@@ -134,6 +134,7 @@ bool RoomRtmpProxy::isOwn(const QString& field, const QVariant& value) const {
 
 void RoomRtmpProxy::onAddClient(const QVariantMap& push) {
     if (isOwn(kHash, push.value(kHash))) {
+        ownRecordArrived();
         sendNotification(C::MODEL_GET_ADD_MY_CLIENT, push);
     } else if (shared::WireRecord::equalsNumber(push.value(QStringLiteral("member_type")),
                                             role_.partnerMemberType)) {
@@ -168,6 +169,7 @@ void RoomRtmpProxy::connectServer(const QString& address, const QVariantMap& con
     disposeStreams();
     auto& nc = record().nc;
     lost_ = false;
+    join_.connecting();
     nc.reset(new rtmp::NetConnection);
     rtmp::NetConnection* connection = nc.get();
     connection->setClient(&calls_);
@@ -200,7 +202,12 @@ void RoomRtmpProxy::onStatus(rtmp::NetConnection* from, const QVariantMap& info)
 
 void RoomRtmpProxy::disconnectServer() {
     lost_ = false;
+    join_.disconnected();
     record().nc.reset();
+}
+
+void RoomRtmpProxy::ownRecordArrived() {
+    join_.ownRecordArrived();
 }
 
 void RoomRtmpProxy::raiseNetworkError() {
@@ -210,11 +217,16 @@ void RoomRtmpProxy::raiseNetworkError() {
 }
 
 void RoomRtmpProxy::guardedCall(const QString& name, const QVariantMap& body) {
-    if (!connected()) {
-        raiseNetworkError();
-        return;
+    switch (join_.verdict(name, connected())) {
+        case RoomJoinGate::Verdict::Send:
+            record().nc->call(name, {body});
+            return;
+        case RoomJoinGate::Verdict::KeepBack:
+            return;
+        case RoomJoinGate::Verdict::Fail:
+            raiseNetworkError();
+            return;
     }
-    record().nc->call(name, {body});
 }
 
 void RoomRtmpProxy::requestOnlineClient(const QVariantMap& body) {

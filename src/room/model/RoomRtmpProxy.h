@@ -8,6 +8,7 @@
 #include "mvc/Proxy.h"
 #include "platform/rtmp/CallTable.h"
 #include "room/model/ReleasableResource.h"
+#include "room/model/RoomJoinGate.h"
 #include "room/model/vo/RoomRtmpVO.h"
 
 namespace rtmp {
@@ -44,8 +45,13 @@ public:
     void connectServer(const QString& address, const QVariantMap& connectRecord);
     // Closes and forgets the connection without raising anything.
     void disconnectServer();
+    // The own add-client record has come on this connection: the member calls may go out.
+    void ownRecordArrived();
+    // Whether the own member is in the room on this connection (RoomJoinGate).
+    bool joined() const { return join_.joined(); }
 
-    // The remote calls both roles make; each is sent only while connected.
+    // The remote calls both roles make; each goes out as RoomJoinGate says: the join's and the
+    // leave's while connected, the others once joined.
     void requestOnlineClient(const QVariantMap& body);
     void requestFunctionalActivity(const QVariantMap& body);
     void requestNgWord(const QVariantMap& body);
@@ -99,7 +105,7 @@ protected:
     // Every stream the role holds, each closed and dropped.
     virtual void disposeStreams();
 
-    // Remote call guarded by the connection state.
+    // Remote call guarded by the connection and join state (RoomJoinGate).
     void guardedCall(const QString& name, const QVariantMap& body);
     void raiseNetworkError();
     // Registration of callbacks; a later registration of a name replaces the earlier one.
@@ -125,6 +131,7 @@ private:
 
     Role role_;
     bool lost_ = false;
+    RoomJoinGate join_;
     RoomRtmpVO& record_;
     rtmp::CallTable calls_;
 };

@@ -3,8 +3,9 @@
 #include "platform/rtmp/NetConnection.h"
 #include "room/constant/RoomAppConst.h"
 #include "room/model/RoomRecordProxy.h"
-#include "shared/model/WireRecord.h"
+#include "room/model/RoomRtmpProxy.h"
 #include "room/model/vo/RoomClientVO.h"
+#include "shared/model/WireRecord.h"
 
 namespace room {
 
@@ -16,8 +17,12 @@ const QString kRoomUserHash = QStringLiteral("room_user_hash");
 
 }  // namespace
 
-RoomSoProxy::RoomSoProxy(const QString& name, int partnerMemberType, RoomSoVO& record)
-    : Proxy(name), partnerMemberType_(partnerMemberType), record_(record) {
+RoomSoProxy::RoomSoProxy(const QString& name, int partnerMemberType, RoomSoVO& record,
+                         QString rtmpProxyName)
+    : Proxy(name),
+      partnerMemberType_(partnerMemberType),
+      record_(record),
+      rtmpProxyName_(std::move(rtmpProxyName)) {
     registerSharedHandlers();
 }
 
@@ -32,6 +37,10 @@ void RoomSoProxy::registerSharedHandlers() {
     }
     on("getAddClient", [this](const QVariantMap& m) {
         if (isOwn(m, QStringLiteral("hash"), QStringLiteral("hash"))) {
+            mvc::Facade* core = facade();
+            if (auto rtmp = core ? core->retrieveProxy<RoomRtmpProxy>(rtmpProxyName_) : nullptr) {
+                rtmp->ownRecordArrived();
+            }
             sendNotification(C::MODEL_GET_ADD_MY_CLIENT, m);
         } else if (isPartner(m)) {
             sendNotification(C::MODEL_GET_ADD_CLIENT, m);

@@ -38,8 +38,10 @@ public:
 protected:
     using Handler = std::function<void(const QVariantMap&)>;
 
-    // record: the role's record, a member of the subclass.
-    RoomSoProxy(const QString& name, int partnerMemberType, RoomSoVO& record);
+    // record: the role's record, a member of the subclass; rtmpProxyName: the role's
+    // streaming-server client, told when the own add-client record comes on the channel.
+    RoomSoProxy(const QString& name, int partnerMemberType, RoomSoVO& record,
+                QString rtmpProxyName);
 
     virtual std::shared_ptr<const RoomClientVO> myClient() const = 0;
 
@@ -57,6 +59,7 @@ private:
 
     int partnerMemberType_;
     RoomSoVO& record_;
+    QString rtmpProxyName_;
     rtmp::CallTable handlers_;
 };
 
