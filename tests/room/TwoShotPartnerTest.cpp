@@ -29,7 +29,7 @@ Event leaves(const QString& member) {
 Event movedWith(const QString& member) {
     return {Event::Move, member};
 }
-// The premium move (Part 1.109) names nobody.
+// The premium move names nobody.
 Event premiumMove() {
     return {Event::Move, QString()};
 }

@@ -6,7 +6,7 @@ namespace room {
 
 bool RoomJoinGate::needsOnlyTheConnection(const QString& call) {
     static const QStringList calls{
-        // The join (Part 2.104), up to the own add-client record.
+        // The join, up to the own add-client record.
         QStringLiteral("requestOnlineClient"), QStringLiteral("requestFunctionalActivity"),
         QStringLiteral("requestNGWord"), QStringLiteral("requestAddClient"),
         // The keep-alive of each role.

@@ -12,7 +12,7 @@ namespace room {
 // partner's turn and camera info, the played key, the no-video overlay); the rules, in one place:
 //
 // - A move that names a member makes it the partner.
-// - A move that names nobody (the premium move, Part 1.109, names nobody) keeps the member
+// - A move that names nobody (the premium move names nobody) keeps the member
 //   named before: the two-shot goes on with the same partner.
 // - The named member is the partner for as long as it is listed with the partner's member
 //   type; while it is not, nobody is, never another listed member (a lingering peeper, say).
