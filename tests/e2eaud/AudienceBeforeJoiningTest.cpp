@@ -10,8 +10,9 @@
 #include "aud/constant/Aud_AppConst.h"
 #include "aud/view/component/Aud_ChatView.h"
 #include "mvc/Facade.h"
-#include "platform/runtime/DesktopRuntime.h"
 #include "platform/runtime/RuntimeServices.h"
+#include "support/TurnableDesktopRuntime.h"
+#include "support/WindowTaps.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ using A = Aud_AppConst;
 
 // Long enough for the taps to land before the held-back answer, also under the sanitizers.
 constexpr int kHoldMs = 6000;
-
-// The desktop's own runtime, with the window as the stage, so that a turn resizes the window and
-// a resize is reported as the app hears it on a desktop; a device turn as a phone reports one.
-class TurnableDesktopRuntime : public runtime::DesktopRuntime {
-public:
-    void turnDevice(runtime::ScreenOrientation orientation) { deviceTurned(orientation); }
-};
 
 // What the stand-in holds back while the viewer's controls are tapped.
 enum class Hold { ConnectInfo, OwnRecord };
@@ -57,22 +51,11 @@ public:
 
     Aud_ChatView* screen() const { return qobject_cast<Aud_ChatView*>(navigator.activeView()); }
 
-    // Taps where a finger on the widget's centre, moved by offset, lands, whether or not the
-    // widget there takes the tap.
     static void tapAt(QWidget* widget, const QPoint& offset = {}) {
-        if (!widget) return;
-        QWidget* window = widget->window();
-        const QPoint at = widget->mapTo(window, widget->rect().center() + offset);
-        QWidget* hit = window->childAt(at);
-        QTest::mouseClick(hit ? hit : window, Qt::LeftButton, {},
-                          (hit ? hit : window)->mapFrom(window, at));
+        WindowTaps::tapAt(widget, offset);
     }
-    // The widget of that name on the screen or in a popup, shown, enabled or not.
     QWidget* anyWidget(const QString& name) const {
-        for (QWidget* widget : navigator.window()->findChildren<QWidget*>(name)) {
-            if (widget->isVisible()) return widget;
-        }
-        return nullptr;
+        return WindowTaps::shownNamed(navigator.window(), name);
     }
     void tapNamed(const QString& name) { tapAt(anyWidget(name)); }
 

@@ -4,9 +4,10 @@
 #include <functional>
 
 #include "PubClickSessionTest.h"
-#include "platform/runtime/DesktopRuntime.h"
 #include "platform/runtime/RuntimeServices.h"
 #include "pub/constant/Pub_AppConst.h"
+#include "support/TurnableDesktopRuntime.h"
+#include "support/WindowTaps.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ using C = Pub_AppConst;
 
 // Long enough for the taps to land before the held-back answer, also under the sanitizers.
 constexpr int kHoldMs = 6000;
-
-// The desktop's own runtime, with the window as the stage, so that a turn resizes the window and
-// a resize is reported as the app hears it on a desktop; a device turn as a phone reports one.
-class TurnableDesktopRuntime : public runtime::DesktopRuntime {
-public:
-    void turnDevice(runtime::ScreenOrientation orientation) { deviceTurned(orientation); }
-};
 
 // What the stand-in holds back while the performer's controls are used.
 enum class Hold { ConnectInfo, OwnRecord };
@@ -51,21 +45,11 @@ public:
         desktop.setStage(nullptr);
     }
 
-    // Taps where a finger on the widget's centre lands, whether or not the widget there takes
-    // the tap.
-    static void tapAt(QWidget* widget) {
-        if (!widget) return;
-        QWidget* window = widget->window();
-        const QPoint at = widget->mapTo(window, widget->rect().center());
-        QWidget* hit = window->childAt(at);
-        QTest::mouseClick(hit ? hit : window, Qt::LeftButton, {},
-                          (hit ? hit : window)->mapFrom(window, at));
+    static void tapAt(QWidget* widget, const QPoint& offset = {}) {
+        WindowTaps::tapAt(widget, offset);
     }
     QWidget* anyWidget(const QString& name) const {
-        for (QWidget* widget : navigator.window()->findChildren<QWidget*>(name)) {
-            if (widget->isVisible()) return widget;
-        }
-        return nullptr;
+        return WindowTaps::shownNamed(navigator.window(), name);
     }
     void tapNamed(const QString& name) { tapAt(anyWidget(name)); }
     QWidget& window() { return navigator; }
