@@ -78,18 +78,22 @@ TEST_F(SignInTest, ConnectInfoFromAnUntrustedOrMisnamedServerFailsAsATransportFa
         {"certificate names another host", DevserverProcess::trustedCaFile().toLocal8Bit(),
          QStringLiteral("localhost:%1").arg(server_->tlsPort())},
     };
+    // The fetch's own wait is set far beyond the test's, so the failure seen is the refused
+    // certificate's and never the wait running out, however slow a loaded machine is.
+    qputenv("PELIVO_WAIT_TIMEOUT_MS", "600000");
     for (const auto& c : cases) {
         qputenv("PELIVO_TRUSTED_CA_FILE", c.trusted);
         qputenv("PELIVO_CONNECT_INFO_HOST", c.host.toLatin1());
         log->clear();
         send(C::VIEW_GET_CONNECT_INFO);
-        ASSERT_TRUE(waitFor(C::MODEL_FAILED_GET_CONNECT_INFO)) << c.what;
+        ASSERT_TRUE(waitFor(C::MODEL_FAILED_GET_CONNECT_INFO, 1, 120000)) << c.what;
         EXPECT_EQ(log->last(C::MODEL_FAILED_GET_CONNECT_INFO),
                   (QVariantMap{{"title", MsgConst::TITLE_FAILED_GET_CONNECT_INFO},
                                {"message", MsgConst::MSG_FAILED_GET_CONNECT_INFO}}))
             << c.what;
         EXPECT_TRUE(proxy<XMLDataProxy>()->vo.rtmpUrl.isNull()) << c.what;
     }
+    qunsetenv("PELIVO_WAIT_TIMEOUT_MS");
     qputenv("PELIVO_TRUSTED_CA_FILE", DevserverProcess::trustedCaFile().toLocal8Bit());
     qputenv("PELIVO_CONNECT_INFO_HOST", server_->connectInfoHost().toLatin1());
 }
