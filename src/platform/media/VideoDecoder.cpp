@@ -4,11 +4,10 @@
 
 #include "platform/media/AvcConfiguration.h"
 #include "platform/media/FlvVideoTag.h"
-#include "platform/media/ScalerContext.h"
+#include "platform/media/VideoPlanes.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libswscale/swscale.h>
 }
 #include "platform/media/FfmpegLog.h"
 
@@ -27,8 +26,6 @@ void VideoDecoder::reset() {
     av_frame_free(&frame_);
     av_frame_free(&latest_);
     av_packet_free(&packet_);
-    sws_freeContext(scaler_);
-    scaler_ = nullptr;
     record_.clear();
     lengthSize_ = 0;
 }
@@ -57,9 +54,10 @@ bool VideoDecoder::configure(const QByteArray& record) {
     return true;
 }
 
-bool VideoDecoder::decode(const QByteArray& payload, quint32 timestamp, bool show) {
+bool VideoDecoder::decode(const QByteArray& payload, quint32 timestamp, bool show,
+                          const PictureShape& shape) {
     const bool taken = take(payload, timestamp);
-    return (!show || showLatest()) && taken;
+    return (!show || showLatest(shape)) && taken;
 }
 
 bool VideoDecoder::take(const QByteArray& payload, quint32 timestamp) {
@@ -90,34 +88,24 @@ bool VideoDecoder::receiveFrames() {
     }
 }
 
-bool VideoDecoder::showLatest() {
+bool VideoDecoder::showLatest(const PictureShape& shape) {
     if (!latest_ || !latest_->buf[0]) return true;
     av_frame_move_ref(frame_, latest_);
-    const QImage image = toImage();
+    const QImage image = toImage(shape);
     const auto pts = quint32(
         frame_->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame_->best_effort_timestamp);
     av_frame_unref(frame_);
     if (image.isNull()) return false;
-    emit frameDecoded(image, pts);
+    emit frameDecoded(image, pts, shape.turn);
     return true;
 }
 
-QImage VideoDecoder::toImage() {
+// Scaled straight to the size the view paints and turned here, so the view only copies it.
+QImage VideoDecoder::toImage(const PictureShape& shape) {
     const int width = frame_->width;
     const int height = frame_->height;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
-    scaler_ =
-        sws_getCachedContext(scaler_, width, height, AVPixelFormat(frame_->format), width, height,
-                             AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!scaler_) return {};
-    QImage image = ScalerContext::rgbImage({width, height});
-    if (image.isNull()) return {};
-    uint8_t* target[] = {image.bits()};
-    const int stride[] = {int(image.bytesPerLine())};
-    if (sws_scale(scaler_, frame_->data, frame_->linesize, 0, height, target, stride) <= 0) {
-        return {};
-    }
-    return image;
+    return shape.finished(scaler_.toRgb(VideoPlanes::of(frame_), shape.size));
 }
 
 }  // namespace media
