@@ -1,6 +1,8 @@
 #include "platform/media/VideoDecoder.h"
 
+#include <QTransform>
 #include <cstring>
+#include <utility>
 
 #include "platform/media/AvcConfiguration.h"
 #include "platform/media/FlvVideoTag.h"
@@ -105,7 +107,34 @@ QImage VideoDecoder::toImage(const PictureShape& shape) {
     const int width = frame_->width;
     const int height = frame_->height;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
-    return shape.finished(scaler_.toRgb(VideoPlanes::of(frame_), shape.size));
+    const VideoPlanes planes = VideoPlanes::of(frame_);
+    if (shape.turn != 0 && planes.format == AV_PIX_FMT_YUV420P) return turnedImage(planes, shape);
+    return shape.finished(scaler_.toRgb(planes, shape.size));
+}
+
+// A 4:2:0 picture is turned before it is converted: its planes hold well under half the bytes
+// of the RGB picture, so the turn costs less there.
+QImage VideoDecoder::turnedImage(const VideoPlanes& planes, const PictureShape& shape) {
+    const QTransform turn = QTransform().rotate(shape.turn);
+    const bool quarter = shape.turn % 180 != 0;
+    QImage turned[3];
+    VideoPlanes from = planes;
+    for (int i = 0; i < 3; ++i) {
+        const int width = i == 0 ? planes.width : (planes.width + 1) / 2;
+        const int height = i == 0 ? planes.height : (planes.height + 1) / 2;
+        const QImage plane(planes.data[i], width, height, planes.linesize[i],
+                           QImage::Format_Grayscale8);
+        turned[i] = plane.transformed(turn);
+        if (turned[i].isNull()) return {};
+        from.data[i] = turned[i].constBits();
+        from.linesize[i] = int(turned[i].bytesPerLine());
+    }
+    if (quarter) std::swap(from.width, from.height);
+    const QSize own(planes.width, planes.height);
+    const QSize size = shape.size.isEmpty() ? own : shape.size;
+    PictureShape unturned = shape;
+    unturned.turn = 0;
+    return unturned.finished(scaler_.toRgb(from, quarter ? size.transposed() : size));
 }
 
 }  // namespace media

@@ -43,6 +43,7 @@ private:
     bool receiveFrames();
     bool showLatest(const PictureShape& shape);
     QImage toImage(const PictureShape& shape);
+    QImage turnedImage(const VideoPlanes& planes, const PictureShape& shape);
 
     AVCodecContext* context_ = nullptr;
     AVFrame* frame_ = nullptr;
