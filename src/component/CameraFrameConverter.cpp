@@ -1,7 +1,5 @@
 #include "component/CameraFrameConverter.h"
 
-#include <QTransform>
-
 #include "platform/media/VideoFrameScaler.h"
 
 namespace component {
@@ -21,10 +19,9 @@ CameraFrameConverter::~CameraFrameConverter() {
     delete worker_;
 }
 
-void CameraFrameConverter::convert(const QVideoFrame& frame, const QSize& size, qreal pixelRatio,
-                                   int turn) {
+void CameraFrameConverter::convert(const QVideoFrame& frame, const media::PictureShape& shape) {
     if (!frame.isValid()) return;
-    const Request request{frame, size, pixelRatio, turn % 90 == 0 ? turn % 360 : 0};
+    const Request request{frame, shape};
     if (!busy_) {
         start(request);
         return;
@@ -39,12 +36,10 @@ void CameraFrameConverter::start(const Request& request) {
     QMetaObject::invokeMethod(
         worker_,
         [this, scaler, request] {
-            QImage image = scaler->toRgb(request.frame, request.size);
             // Turned here, off the event thread, the picture paints as a plain copy.
-            if (request.turn != 0 && !image.isNull())
-                image = image.transformed(QTransform().rotate(request.turn));
-            image.setDevicePixelRatio(request.pixelRatio);
-            const int turn = request.turn;
+            const QImage image =
+                request.shape.finished(scaler->toRgb(request.frame, request.shape.size));
+            const int turn = request.shape.turn;
             QMetaObject::invokeMethod(
                 this, [this, image, turn] { finished(image, turn); }, Qt::QueuedConnection);
         },

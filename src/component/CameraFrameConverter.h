@@ -7,6 +7,8 @@
 #include <QVideoFrame>
 #include <memory>
 
+#include "platform/media/PictureShape.h"
+
 namespace media {
 class VideoFrameScaler;
 }
@@ -23,11 +25,8 @@ public:
     explicit CameraFrameConverter(QObject* parent = nullptr);
     ~CameraFrameConverter() override;
 
-    // size is in device pixels, before the turn; an empty one keeps the frame's own. The
-    // picture carries pixelRatio, so it paints at size / pixelRatio. turn is in degrees, a
-    // multiple of 90 (anything else is not turned); the picture comes turned by it.
-    void convert(const QVideoFrame& frame, const QSize& size = {}, qreal pixelRatio = 1,
-                 int turn = 0);
+    // The picture comes made as shape says; the default keeps the frame's own size, unturned.
+    void convert(const QVideoFrame& frame, const media::PictureShape& shape = {});
     qint64 droppedFrames() const { return dropped_; }
 
 signals:
@@ -37,9 +36,7 @@ signals:
 private:
     struct Request {
         QVideoFrame frame;
-        QSize size;
-        qreal pixelRatio = 1;
-        int turn = 0;
+        media::PictureShape shape;
     };
     void start(const Request& request);
     void finished(const QImage& image, int turn);

@@ -89,10 +89,10 @@ QRect VideoBase::pictureRect() const {
            rect();
 }
 
-// update() folds every frame that arrived since the last paint into this one. A camera's
-// picture is made at the painted size and drawn unscaled; a stream's is scaled here without
-// smoothing: the raster engine's plain scaled blit costs half as much as a filtered one, and
-// this runs on the event thread for every picture.
+// update() folds every frame that arrived since the last paint into this one. Pictures are
+// made at the painted size and turn, off this thread, and drawn as a plain copy. One made
+// before a resize or a turn reached its maker is scaled here without smoothing, until the
+// next one comes.
 void VideoBase::paintEvent(QPaintEvent* event) {
     if (!showsPicture()) return;
     QPainter painter(this);

@@ -9,10 +9,10 @@ namespace component {
 class VideoSurface;
 
 // The turning container of a video box. It covers the box and paints its surface turned by
-// its rotation about its origin: the fit and the turn are one transform at paint time, so a
-// frame is drawn straight from the decoded picture, never copied first (a camera's picture
-// comes already turned, and the transform takes that turn back out). While it shows a
-// picture it is opaque, and a new picture repaints only the picture's place.
+// its rotation about its origin: the fit and the turn are one transform at paint time. A
+// picture comes already at its painted size and turned (the transform takes that turn back
+// out), so it is drawn as a plain copy. While it shows a picture it is opaque, and a new
+// picture repaints only the picture's place.
 class VideoBase : public QWidget {
     Q_OBJECT
 public:

@@ -29,7 +29,16 @@ void VideoSurface::showCamera(media::Camera* camera) {
 }
 
 void VideoSurface::convertCameraFrame(const QVideoFrame& frame) {
-    if (converter_) converter_->convert(frame, paintedSize(), qGuiApp->devicePixelRatio(), turn_);
+    if (converter_) converter_->convert(frame, pictureShape());
+}
+
+media::PictureShape VideoSurface::pictureShape() const {
+    return media::PictureShape::of(paintedSize(), qGuiApp->devicePixelRatio(), turn_);
+}
+
+// The decoder makes the stream's next pictures as this surface paints them.
+void VideoSurface::shapeStreamPictures() {
+    if (player_) player_->setPictureShape(pictureShape());
 }
 
 void VideoSurface::showStream(rtmp::NetStream* stream) {
@@ -38,9 +47,11 @@ void VideoSurface::showStream(rtmp::NetStream* stream) {
     media::StreamPlayer* player = media::StreamPlayer::of(stream);
     if (!player) return;
     stream_ = stream;
+    player_ = player;
     frames_ = connect(&player->videoSink(), &media::VideoFrameSink::frameReceived, this,
-                      [this](const QImage& image) { takeFrame(image, 0); });
-    takeFrame(player->videoSink().lastFrame(), 0);
+                      [this](const QImage& image, quint32, int turn) { takeFrame(image, turn); });
+    shapeStreamPictures();
+    takeFrame(player->videoSink().lastFrame(), player->videoSink().lastTurn());
 }
 
 void VideoSurface::clear() {
@@ -56,6 +67,8 @@ void VideoSurface::releaseSource() {
     converter_.reset();
     if (camera_) camera_->release();
     camera_ = nullptr;
+    if (player_) player_->setPictureShape({});
+    player_ = nullptr;
     stream_ = nullptr;
 }
 
@@ -68,12 +81,14 @@ void VideoSurface::setVisible(bool visible) {
 void VideoSurface::setGeometry(const QRectF& geometry) {
     if (geometry == geometry_) return;
     geometry_ = geometry;
+    shapeStreamPictures();
     emit changed();
 }
 
 void VideoSurface::setTurn(double degrees) {
     const double held = std::fmod(degrees, 360.0);
     turn_ = std::fmod(held, 90.0) == 0 ? int(held) : 0;
+    shapeStreamPictures();
 }
 
 QSize VideoSurface::paintedSize() const {

@@ -8,11 +8,14 @@
 #include <QSize>
 #include <memory>
 
+#include "platform/media/PictureShape.h"
+
 class QVideoFrame;
 
 namespace media {
 class Camera;
-}
+class StreamPlayer;
+}  // namespace media
 namespace rtmp {
 class NetStream;
 }
@@ -25,7 +28,8 @@ class CameraFrameConverter;
 // goes inside the turning base. It holds only the newest frame, so frames that come faster
 // than the screen paints are dropped, never queued. Cameras and streams are not owned; the
 // surface takes a share of a camera's capture while it shows it, and has a converter (and its
-// thread) only then, which makes the camera's pictures at the size they are painted.
+// thread) only then, which makes the camera's pictures at the size and turn they are painted
+// with. A stream's decoder makes its pictures so too, told by the surface that shows it.
 class VideoSurface : public QObject {
     Q_OBJECT
 public:
@@ -46,8 +50,8 @@ public:
     const QRectF& geometry() const { return geometry_; }
     void setGeometry(const QRectF& geometry);
 
-    // Degrees the base turns the picture by. A camera's pictures are made turned by it when it
-    // is a quarter turn or a half, so they paint without a turn.
+    // Degrees the base turns the picture by. Pictures are made turned by it when it is a
+    // quarter turn or a half, so they paint without a turn.
     void setTurn(double degrees);
 
     // The size in device pixels a picture paints at unscaled, before the turn; empty before
@@ -71,9 +75,12 @@ private:
     void releaseSource();
     void takeFrame(const QImage& image, int turn);
     void convertCameraFrame(const QVideoFrame& frame);
+    media::PictureShape pictureShape() const;
+    void shapeStreamPictures();
 
     QPointer<media::Camera> camera_;
     QPointer<rtmp::NetStream> stream_;
+    QPointer<media::StreamPlayer> player_;
     std::unique_ptr<CameraFrameConverter> converter_;
     QMetaObject::Connection frames_;
     QImage frame_;

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "CodecTestSupport.h"
 #include "platform/media/AvcConfiguration.h"
 #include "platform/media/VideoDecoder.h"
 #include "platform/media/VideoEncoder.h"
+#include "support/YuvPicture.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/opt.h>
+}
 
 using namespace media;
 using namespace media::test;
@@ -36,6 +44,68 @@ QList<int> keyIndexes(const Encoded& encoded) {
         ++picture;
     }
     return keys;
+}
+
+struct Yuv {
+    int y;
+    int u;
+    int v;
+};
+
+QByteArray videoTag(bool key, int packetType, const QByteArray& data) {
+    FlvVideoTag tag;
+    tag.keyFrame = key;
+    tag.packetType = packetType;
+    tag.data = data;
+    return tag.encode();
+}
+
+// The messages of a stream another publisher sends: one flat picture of the given samples,
+// coded losslessly by x264 in the range and matrix the stream names. Empty when x264 refuses.
+QList<QByteArray> foreignStream(AVColorRange range, AVColorSpace matrix, const Yuv& samples) {
+    constexpr int kSide = 64;
+    YuvPicture picture = yuv420Picture({kSide, kSide});
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    AVCodecContext* context = codec ? avcodec_alloc_context3(codec) : nullptr;
+    AVPacket* packet = av_packet_alloc();
+    QList<QByteArray> messages;
+    if (picture && context && packet) {
+        const int values[] = {samples.y, samples.u, samples.v};
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 ? kSide : kSide / 2;
+            std::memset(picture->data[plane], values[plane],
+                        size_t(picture->linesize[plane]) * size_t(rows));
+        }
+        context->width = kSide;
+        context->height = kSide;
+        context->pix_fmt = AV_PIX_FMT_YUV420P;
+        context->color_range = range;
+        context->colorspace = matrix;
+        context->time_base = AVRational{1, 1000};
+        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        av_opt_set(context->priv_data, "tune", "zerolatency", 0);
+        av_opt_set_int(context->priv_data, "qp", 0, 0);
+    }
+    if (picture && context && packet && avcodec_open2(context, codec, nullptr) >= 0) {
+        const QByteArray extradata(reinterpret_cast<const char*>(context->extradata),
+                                   context->extradata_size);
+        messages.append(
+            videoTag(true, FlvVideoTag::SequenceHeader,
+                     AvcConfiguration::decoderRecord(AvcConfiguration::splitAnnexB(extradata))));
+        picture->pts = 0;
+        avcodec_send_frame(context, picture.get());
+        avcodec_send_frame(context, nullptr);
+        while (avcodec_receive_packet(context, packet) == 0) {
+            const QByteArray stream(reinterpret_cast<const char*>(packet->data), packet->size);
+            messages.append(
+                videoTag(true, FlvVideoTag::Nalu,
+                         AvcConfiguration::lengthPrefixed(AvcConfiguration::splitAnnexB(stream))));
+            av_packet_unref(packet);
+        }
+    }
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    return messages;
 }
 
 }  // namespace
@@ -187,4 +257,57 @@ TEST(VideoDecoder, RefusesHostilePayloadsSafely) {
     decoder.decode(header, 0);
     decoder.decode(flipped, 40);
     EXPECT_TRUE(decoder.decode(key, 80));
+}
+
+// A played stream is shown in the range and matrix it names, whoever published it: full-range
+// black and white reach 0 and 255 and its greys are not stretched, BT.709 colours are not
+// read as BT.601.
+TEST(VideoDecoder, ShowsAStreamInItsOwnRangeAndMatrix) {
+    struct Case {
+        const char* label;
+        AVColorRange range;
+        AVColorSpace matrix;
+        Yuv samples;
+        QColor shown;
+    };
+    const QList<Case> cases = {
+        {"full range black", AVCOL_RANGE_JPEG, AVCOL_SPC_BT470BG, {0, 128, 128}, QColor(0, 0, 0)},
+        {"full range dark grey",
+         AVCOL_RANGE_JPEG,
+         AVCOL_SPC_BT470BG,
+         {16, 128, 128},
+         QColor(16, 16, 16)},
+        {"full range light grey",
+         AVCOL_RANGE_JPEG,
+         AVCOL_SPC_BT470BG,
+         {235, 128, 128},
+         QColor(235, 235, 235)},
+        {"full range white",
+         AVCOL_RANGE_JPEG,
+         AVCOL_SPC_BT470BG,
+         {255, 128, 128},
+         QColor(255, 255, 255)},
+        {"limited range dark grey",
+         AVCOL_RANGE_MPEG,
+         AVCOL_SPC_SMPTE170M,
+         {30, 128, 128},
+         QColor(16, 16, 16)},
+        {"BT.709 red", AVCOL_RANGE_MPEG, AVCOL_SPC_BT709, {63, 102, 240}, QColor(255, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        const QList<QByteArray> messages = foreignStream(c.range, c.matrix, c.samples);
+        ASSERT_GE(messages.size(), 2) << c.label;
+        VideoDecoder decoder;
+        QImage shown;
+        QObject::connect(&decoder, &VideoDecoder::frameDecoded,
+                         [&](const QImage& image) { shown = image; });
+        for (const QByteArray& message : messages)
+            EXPECT_TRUE(decoder.decode(message, 0)) << c.label;
+        ASSERT_FALSE(shown.isNull()) << c.label;
+        const QColor at = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        const auto close = [](int a, int b) { return std::abs(a - b) <= 3; };
+        EXPECT_TRUE(close(at.red(), c.shown.red()) && close(at.green(), c.shown.green()) &&
+                    close(at.blue(), c.shown.blue()))
+            << c.label << ": " << at.name().toStdString();
+    }
 }

@@ -13,6 +13,7 @@
 #include "component/VideoSurface.h"
 #include "platform/media/ScopedMediaBackend.h"
 #include "platform/media/StreamPlayer.h"
+#include "platform/media/VideoEncoder.h"
 #include "platform/rtmp/NetStream.h"
 #include "support/PatternCamera.h"
 #include "support/ScreenShot.h"
@@ -33,6 +34,10 @@ protected:
         screen_.setPalette(palette);
         video_ = new CustomVideo(&screen_);
         camera_ = std::make_unique<PatternCamera>(640, 480, permission_());
+        QObject::connect(&encoder_, &media::VideoEncoder::encoded, &stream_,
+                         [this](const rtmp::MediaFrame& frame) {
+                             emit stream_.videoReceived(frame.timestamp, frame.payload);
+                         });
     }
 
     static media::SyntheticMediaBackend::Script scriptWith(PermissionStatus permission) {
@@ -68,6 +73,21 @@ protected:
     void feedStream(const QImage& image) {
         media::StreamPlayer::of(&stream_)->videoSink().present(image, 0);
     }
+    // The stream receives a picture as a publisher sends it, encoded, and decodes it as the
+    // box asks.
+    void playEncoded(const QImage& picture) {
+        const media::VideoEncoder::Settings settings{
+            picture.width(), picture.height(), 15, 0, 90, 15};
+        encoder_.encode(picture, timestamp_ += 66, settings, false);
+    }
+    // Waits until the box holds a picture made at its painted size and turned as it is.
+    bool waitForPictureMadeAsPainted(int turn) {
+        return QTest::qWaitFor(
+            [&] {
+                return video_->vid()->frameTurn() == turn && video_->vid()->isFrameAtPaintedSize();
+            },
+            3000);
+    }
     // A 480 x 640 stream in a 360 x 640 box: the picture is 360 x 480, 80 from the top.
     bool showPortraitStream() {
         video_->initialize();
@@ -83,6 +103,8 @@ protected:
     CustomVideo* video_;
     std::unique_ptr<PatternCamera> camera_;
     rtmp::NetStream stream_{nullptr};
+    media::VideoEncoder encoder_;
+    quint32 timestamp_ = 0;
 };
 
 class CustomVideoWithoutPermission : public CustomVideoTest {
@@ -267,6 +289,31 @@ TEST_F(CustomVideoTest, MakesTheCameraPictureAtThePaintedSize) {
         << video_->vid()->frame().width();
 }
 
+// The partner's pictures follow the box's size; once the box lets the stream go, they come at
+// the stream's own size again.
+TEST_F(CustomVideoTest, MakesThePartnersPictureAtThePaintedSize) {
+    screen_.show();
+    video_->initialize();
+    layOut(360, 640);
+    video_->attachNetStream(&stream_);
+    video_->setVideoSize(640, 480);
+    settle();
+    playEncoded(PatternCamera::quadrants(640, 480));
+    ASSERT_TRUE(waitForPictureMadeAsPainted(0));
+    EXPECT_EQ(video_->vid()->frame().size(), QSize(360, 270));
+    layOut(180, 320);
+    playEncoded(PatternCamera::quadrants(640, 480));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return video_->vid()->frame().size() == QSize(180, 135); }, 3000))
+        << video_->vid()->frame().width();
+    const media::VideoFrameSink& sink = media::StreamPlayer::of(&stream_)->videoSink();
+    video_->attachNetStream(nullptr);
+    const qint64 before = sink.frameCount();
+    playEncoded(PatternCamera::quadrants(640, 480));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.frameCount() > before; }, 3000));
+    EXPECT_EQ(sink.lastFrame().size(), QSize(640, 480));
+}
+
 TEST_F(CustomVideoTest, EmptySourceSideKeepsThePreviousFit) {
     video_->initialize();
     layOut(640, 360);
@@ -367,6 +414,24 @@ bool near(QColor a, QColor b) {
            std::abs(a.blue() - b.blue()) < 12;
 }
 
+// A 640 x 480 source in a 360 x 640 box: each quadrant where the turn puts it, the bands
+// above and below black.
+void expectTurnedQuadrants(const QImage& shot, const PaintCase& c) {
+    // The picture's box on screen: 360 wide, centred; its height follows the turn.
+    const bool quarter = int(c.rotation) % 180 != 0;
+    const int pictureH = quarter ? 480 : 270;
+    const int top = (640 - pictureH) / 2;
+    const auto at = [&](double fx, double fy) {
+        return shot.pixelColor(int(360 * fx), top + int(pictureH * fy));
+    };
+    EXPECT_TRUE(near(at(0.25, 0.25), c.upperLeft)) << at(0.25, 0.25).name().toStdString();
+    EXPECT_TRUE(near(at(0.75, 0.25), c.upperRight)) << at(0.75, 0.25).name().toStdString();
+    EXPECT_TRUE(near(at(0.25, 0.75), c.lowerLeft)) << at(0.25, 0.75).name().toStdString();
+    EXPECT_TRUE(near(at(0.75, 0.75), c.lowerRight)) << at(0.75, 0.75).name().toStdString();
+    EXPECT_TRUE(near(shot.pixelColor(c.band), Qt::black));
+    EXPECT_TRUE(near(shot.pixelColor(180, 640 - c.band.y()), Qt::black));
+}
+
 // The first picture is made before the fit and turned at paint time; the next ones come from
 // the conversion already turned. Both paint the same.
 TEST_P(PaintTable, PaintsTheCameraTurnedAboutTheCentreNeverMirrored) {
@@ -387,21 +452,30 @@ TEST_P(PaintTable, PaintsTheCameraTurnedAboutTheCentreNeverMirrored) {
         3000))
         << video_->vid()->frameTurn();
     const QImage turned = grabScreen(QStringLiteral("video_camera_%1").arg(c.label));
-    // The picture's box on screen: 360 wide, centred; its height follows the turn.
+    for (const QImage& shot : {first, turned}) expectTurnedQuadrants(shot, c);
+}
+
+// The partner's pictures: one handed in at the stream's own size before the decoder knew the
+// box, scaled and turned at paint time; then the decoded ones, made at the painted size and
+// already turned. Both paint the same.
+TEST_P(PaintTable, PaintsThePartnersPictureMadeAtThePaintedSizeAndTurn) {
+    const PaintCase& c = GetParam();
+    video_->initialize();
+    layOut(360, 640);
+    video_->attachNetStream(&stream_);
+    video_->setVideoSize(640, 480);
+    video_->rotateVideo(c.rotation);
+    feedStream(PatternCamera::quadrants(640, 480));
+    ASSERT_TRUE(waitForPicture());
+    ASSERT_FALSE(video_->vid()->isFrameAtPaintedSize());
+    const QImage first = grabScreen(QStringLiteral("video_stream_%1_first").arg(c.label));
+    playEncoded(PatternCamera::quadrants(640, 480));
+    ASSERT_TRUE(waitForPictureMadeAsPainted(int(c.rotation))) << video_->vid()->frameTurn();
     const bool quarter = int(c.rotation) % 180 != 0;
-    const int pictureH = quarter ? 480 : 270;
-    const int top = (640 - pictureH) / 2;
-    for (const QImage& shot : {first, turned}) {
-        const auto at = [&](double fx, double fy) {
-            return shot.pixelColor(int(360 * fx), top + int(pictureH * fy));
-        };
-        EXPECT_TRUE(near(at(0.25, 0.25), c.upperLeft)) << at(0.25, 0.25).name().toStdString();
-        EXPECT_TRUE(near(at(0.75, 0.25), c.upperRight)) << at(0.75, 0.25).name().toStdString();
-        EXPECT_TRUE(near(at(0.25, 0.75), c.lowerLeft)) << at(0.25, 0.75).name().toStdString();
-        EXPECT_TRUE(near(at(0.75, 0.75), c.lowerRight)) << at(0.75, 0.75).name().toStdString();
-        EXPECT_TRUE(near(shot.pixelColor(c.band), Qt::black));
-        EXPECT_TRUE(near(shot.pixelColor(180, 640 - c.band.y()), Qt::black));
-    }
+    const QSize painted = video_->vid()->paintedSize();
+    EXPECT_EQ(video_->vid()->frame().size(), quarter ? painted.transposed() : painted);
+    const QImage made = grabScreen(QStringLiteral("video_stream_%1").arg(c.label));
+    for (const QImage& shot : {first, made}) expectTurnedQuadrants(shot, c);
 }
 
 TEST_F(CustomVideoTest, PaintsAPlayedStreamsDecodedPictures) {

@@ -108,10 +108,11 @@ void StreamPlayer::decodeVideo(quint32 timestamp, const QByteArray& payload) {
     videoQueuedBytes_ += payload.size();
     ++videoQueued_;
     VideoDecoder* decoder = video_;
+    const PictureShape shape = shape_;
     decodeOffThread(video_, &StreamPlayer::videoInFlight_, [=, this] {
         videoQueuedBytes_ -= payload.size();
         const bool newest = --videoQueued_ == 0;
-        return decoder->decode(payload, timestamp, newest);
+        return decoder->decode(payload, timestamp, newest, shape);
     });
     if (videoInFlight_ > kSteadyVideoInFlight && !behind_->isRunning())
         behind_->start(kBehindLimitMs);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/media/AudioPlayback.h"
+#include "platform/media/PictureShape.h"
 #include "platform/media/VideoFrameSink.h"
 
 namespace rtmp {
@@ -42,6 +43,9 @@ public:
     // Tell the server and stop decoding locally, so nothing slips through meanwhile.
     void receiveAudio(bool enabled);
     void receiveVideo(bool enabled);
+    // How the pictures posted from now on are made, so a view paints them unscaled: the newest
+    // view's wish when several show one stream. The default keeps the stream's own size.
+    void setPictureShape(const PictureShape& shape) { shape_ = shape; }
     // Payloads the decoders refused as malformed or undecodable.
     qint64 rejectedPayloads() const { return rejected_; }
 
@@ -64,6 +68,7 @@ private:
     bool audioEnabled_ = true;
     bool videoEnabled_ = true;
     bool awaitingKeyFrame_ = false;
+    PictureShape shape_;
     int videoInFlight_ = 0;
     // Pictures posted to the codec thread and not yet begun there, and their bytes; the
     // picture that finds none behind it is shown.

@@ -1,14 +1,15 @@
 #include "platform/media/VideoDecoder.h"
 
+#include <QTransform>
 #include <cstring>
+#include <utility>
 
 #include "platform/media/AvcConfiguration.h"
 #include "platform/media/FlvVideoTag.h"
-#include "platform/media/ScalerContext.h"
+#include "platform/media/VideoPlanes.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libswscale/swscale.h>
 }
 #include "platform/media/FfmpegLog.h"
 
@@ -27,8 +28,6 @@ void VideoDecoder::reset() {
     av_frame_free(&frame_);
     av_frame_free(&latest_);
     av_packet_free(&packet_);
-    sws_freeContext(scaler_);
-    scaler_ = nullptr;
     record_.clear();
     lengthSize_ = 0;
 }
@@ -57,9 +56,10 @@ bool VideoDecoder::configure(const QByteArray& record) {
     return true;
 }
 
-bool VideoDecoder::decode(const QByteArray& payload, quint32 timestamp, bool show) {
+bool VideoDecoder::decode(const QByteArray& payload, quint32 timestamp, bool show,
+                          const PictureShape& shape) {
     const bool taken = take(payload, timestamp);
-    return (!show || showLatest()) && taken;
+    return (!show || showLatest(shape)) && taken;
 }
 
 bool VideoDecoder::take(const QByteArray& payload, quint32 timestamp) {
@@ -90,34 +90,51 @@ bool VideoDecoder::receiveFrames() {
     }
 }
 
-bool VideoDecoder::showLatest() {
+bool VideoDecoder::showLatest(const PictureShape& shape) {
     if (!latest_ || !latest_->buf[0]) return true;
     av_frame_move_ref(frame_, latest_);
-    const QImage image = toImage();
+    const QImage image = toImage(shape);
     const auto pts = quint32(
         frame_->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame_->best_effort_timestamp);
     av_frame_unref(frame_);
     if (image.isNull()) return false;
-    emit frameDecoded(image, pts);
+    emit frameDecoded(image, pts, shape.turn);
     return true;
 }
 
-QImage VideoDecoder::toImage() {
+// Scaled straight to the size the view paints and turned here, so the view only copies it.
+QImage VideoDecoder::toImage(const PictureShape& shape) {
     const int width = frame_->width;
     const int height = frame_->height;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
-    scaler_ =
-        sws_getCachedContext(scaler_, width, height, AVPixelFormat(frame_->format), width, height,
-                             AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!scaler_) return {};
-    QImage image = ScalerContext::rgbImage({width, height});
-    if (image.isNull()) return {};
-    uint8_t* target[] = {image.bits()};
-    const int stride[] = {int(image.bytesPerLine())};
-    if (sws_scale(scaler_, frame_->data, frame_->linesize, 0, height, target, stride) <= 0) {
-        return {};
+    const VideoPlanes planes = VideoPlanes::of(frame_);
+    if (shape.turn != 0 && planes.format == AV_PIX_FMT_YUV420P) return turnedImage(planes, shape);
+    return shape.finished(scaler_.toRgb(planes, shape.size));
+}
+
+// A 4:2:0 picture is turned before it is converted: its planes hold well under half the bytes
+// of the RGB picture, so the turn costs less there.
+QImage VideoDecoder::turnedImage(const VideoPlanes& planes, const PictureShape& shape) {
+    const QTransform turn = QTransform().rotate(shape.turn);
+    const bool quarter = shape.turn % 180 != 0;
+    QImage turned[3];
+    VideoPlanes from = planes;
+    for (int i = 0; i < 3; ++i) {
+        const int width = i == 0 ? planes.width : (planes.width + 1) / 2;
+        const int height = i == 0 ? planes.height : (planes.height + 1) / 2;
+        const QImage plane(planes.data[i], width, height, planes.linesize[i],
+                           QImage::Format_Grayscale8);
+        turned[i] = plane.transformed(turn);
+        if (turned[i].isNull()) return {};
+        from.data[i] = turned[i].constBits();
+        from.linesize[i] = int(turned[i].bytesPerLine());
     }
-    return image;
+    if (quarter) std::swap(from.width, from.height);
+    const QSize own(planes.width, planes.height);
+    const QSize size = shape.size.isEmpty() ? own : shape.size;
+    PictureShape unturned = shape;
+    unturned.turn = 0;
+    return unturned.finished(scaler_.toRgb(from, quarter ? size.transposed() : size));
 }
 
 }  // namespace media

@@ -55,7 +55,10 @@ bool VideoFrameScaler::intoYuv420(const VideoPlanes& from, AVFrame* picture) {
 QImage VideoFrameScaler::toRgb(const QVideoFrame& frame, const QSize& size) {
     const MappedVideoFrame mapped(frame);
     if (!mapped.isMapped()) return {};
-    const VideoPlanes planes = planesOf(mapped);
+    return toRgb(planesOf(mapped), size);
+}
+
+QImage VideoFrameScaler::toRgb(const VideoPlanes& planes, const QSize& size) {
     const QSize target = size.isEmpty() ? QSize(planes.width, planes.height) : size;
     if (!withinBounds(target)) return {};
     QImage image = ScalerContext::rgbImage(target);

@@ -15,10 +15,11 @@ namespace media {
 class MappedVideoFrame;
 class MjpegDecoder;
 
-// Turns camera frames into what one consumer needs with libswscale, straight from the frame's
-// own pixel format in one pass: YUV 4:2:0 for an encoder, RGB at the painted size for a view.
-// Motion-JPEG frames are decoded first. It keeps its scaler between frames and runs on its
-// owner's thread; each consumer has its own, so no two threads share one.
+// Turns camera frames and decoded pictures into what one consumer needs with libswscale,
+// straight from their own pixel format, range and matrix in one pass: YUV 4:2:0 for an
+// encoder, RGB at the painted size for a view. Motion-JPEG frames are decoded first. It keeps its
+// scaler between frames and runs on its owner's thread; each consumer has its own, so no two
+// threads share one.
 class VideoFrameScaler {
 public:
     // Larger pictures are refused rather than allocated.
@@ -36,6 +37,7 @@ public:
     // Scaled without smoothing, as a plain blit would paint it: a view shown small reads only
     // the source pixels it shows.
     QImage toRgb(const QVideoFrame& frame, const QSize& size);
+    QImage toRgb(const VideoPlanes& planes, const QSize& size);
 
 private:
     VideoPlanes planesOf(const MappedVideoFrame& mapped);
