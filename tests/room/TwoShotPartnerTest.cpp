@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TwoShotPartnerTest,
     ::testing::Values(
         PartnerCase{"nobodyListed", {}, ""},
-        // No move has named anyone yet: the Parts' first-listed rule.
+        // No move has named anyone yet: the first listed member of the partner's type.
         PartnerCase{"neverNamed", {listed("first"), listed("partner")}, "first"},
         PartnerCase{"neverNamedTheMoveNamesNobody",
                     {listed("first"), listed("partner"), premiumMove()},

@@ -17,7 +17,7 @@ namespace room {
 // - The named member is the partner for as long as it is listed with the partner's member
 //   type; while it is not, nobody is, never another listed member (a lingering peeper, say).
 // - Only while no move has ever named a member is the partner the first listed member of the
-//   partner's type: the Parts' rule, and the viewer's, whose performer no move names.
+//   partner's type: the room's own rule, and the viewer's, whose performer no move names.
 class TwoShotPartner {
 public:
     // A move into a two-shot, with the room user hash its record carries (absent or empty for
